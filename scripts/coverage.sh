@@ -87,9 +87,10 @@ if [ -z "$list_only" ]; then
   echo "== coverage tests: $((SECONDS - phase)) s" >&2
 
   phase=$SECONDS
-  # gcovr's filters are regular expressions.
+  # gcovr's filters are regular expressions. gcov writes an unreadable count now and then
+  # ("branch 1 taken -1"): without the flag gcovr stops with -j above 1 and hangs.
   root_re=$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')
-  gcovr --root "$root" --filter "$root_re/src/" \
+  gcovr --root "$root" --filter "$root_re/src/" --gcov-ignore-parse-errors \
     --exclude-directories '.*asan[^/]*\.dir$' -j "$JOBS" --json "$counts" "$BUILD_DIR" >&2
   echo "== coverage counts: $((SECONDS - phase)) s" >&2
 fi

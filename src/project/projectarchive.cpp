@@ -491,6 +491,13 @@ Result ProjectArchiver::unpackProject(const QString &archivePath, const QString 
     if (folder.contains(QChar(0)) || !ProjectArchive::isSafePictureFolder(folder) || !noLinkOnTheWay(working, folder))
         errors << tr2("压缩文件的图片目录不安全，图片未解压：%1", "The archive's picture folder is unsafe, no picture was unpacked: %1")
                       .arg(QString(folder).replace(QChar(0), QLatin1Char('?')));
+    // A picture cannot take the place of a folder: found now, not after the project file and
+    // the pictures before it have replaced the earlier ones.
+    for (const Entry &e : std::as_const(entries)) {
+        const QFileInfo place(target + QLatin1Char('/') + e.fileName);
+        if (!e.fileName.isEmpty() && place.isDir() && !place.isSymLink())
+            errors << tr2("图片的位置上已有同名文件夹：%1", "A folder of the picture's name stands in its place: %1").arg(e.fileName);
+    }
     const auto refused = [&errors] {
         if (errors.size() > 5)
             errors = errors.mid(0, 5) << QStringLiteral("...");

@@ -51,11 +51,16 @@ void TestCsvCodec::fields_data()
     QTest::newRow("separated: quoted") << "\"a,b\",\"say \"\"hi\"\"\"" << F::Separated
                                        << QStringList{"a,b", "say \"hi\""};
     QTest::newRow("separated: quote at the end") << "a,\"b\"" << F::Separated << QStringList{"a", "b"};
+    // Each kind of line break inside a field is quoted, so the record stays one line.
+    QTest::newRow("separated: line breaks") << "\"x\ny\",\"a\rb\",\"c\r\nd\",\" e \"\"\"," << F::Separated
+                                            << QStringList{"x\ny", "a\rb", "c\r\nd", " e \"", ""};
     QTest::newRow("terminated: empty line") << "" << F::Terminated << QStringList{};
     QTest::newRow("terminated: one empty cell") << "," << F::Terminated << QStringList{""};
     QTest::newRow("terminated: trailing comma") << "a,b," << F::Terminated << QStringList{"a", "b"};
     QTest::newRow("terminated: no trailing comma") << "a,b" << F::Terminated << QStringList{"a", "b"};
     QTest::newRow("terminated: quoted empty last") << "a,\"\"" << F::Terminated << QStringList{"a", ""};
+    QTest::newRow("terminated: quoted commas and breaks") << "\"a,b\",\"\r\",\"\n\",c," << F::Terminated
+                                                          << QStringList{"a,b", "\r", "\n", "c"};
 }
 
 void TestCsvCodec::fields()

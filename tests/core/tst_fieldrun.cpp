@@ -18,6 +18,7 @@ class TestFieldRun : public QObject
 private slots:
     void readsAsTheStreamDoes_data();
     void readsAsTheStreamDoes();
+    void runsBetweenFieldsReadFromWhereTheStreamIs();
     void otherDevicesAreReadFieldByField();
 };
 
@@ -174,6 +175,62 @@ void TestFieldRun::readsAsTheStreamDoes()
                 QCOMPARE(next, 77);
             }
         }
+    }
+}
+
+// Runs read after fields the stream read itself, one right after another and after a peek,
+// each from where the stream stands: the same values, status and position as the stream's own
+// reads, cut at every byte.
+void TestFieldRun::runsBetweenFieldsReadFromWhereTheStreamIs()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        // The first number reads as the length of a text: a run read from the start of the bytes
+        // would decode, wrongly, rather than fall back to the stream.
+        out << qint32(4) << QStringLiteral("first run") << quint16(41) << 2.5 << qint8(-3) << QStringLiteral("second")
+            << qint64(1) << QPointF(6, -8) << quint32(99) << QStringLiteral("end");
+    }
+    struct Read
+    {
+        qint32 a = 1;
+        QString b = QStringLiteral("x");
+        quint16 c = 2;
+        double d = 3;
+        qint8 e = 4;
+        QString f = QStringLiteral("y");
+        qint64 g = 5;
+        QPointF h{7, 7};
+        quint32 i = 6;
+        QString j = QStringLiteral("z");
+        bool operator==(const Read &o) const
+        {
+            return a == o.a && b == o.b && c == o.c && d == o.d && e == o.e && f == o.f && g == o.g && h == o.h
+                && i == o.i && j == o.j;
+        }
+    };
+    for (int cut = 0; cut <= bytes.size(); ++cut) {
+        const QByteArray part = bytes.left(cut);
+        Read theirs, ours;
+        QDataStream a(part);
+        a.setVersion(QDataStream::Qt_4_6);
+        a >> theirs.a >> theirs.b >> theirs.c >> theirs.d >> theirs.e >> theirs.f >> theirs.g >> theirs.h >> theirs.i
+            >> theirs.j;
+        MemoryReader device(part);
+        device.open(QIODevice::ReadOnly);
+        QDataStream b(&device);
+        b.setVersion(QDataStream::Qt_4_6);
+        b >> ours.a;
+        FieldRun::read(b, ours.b, ours.c);
+        FieldRun::read(b, ours.d, ours.e, ours.f);
+        device.peek(3);
+        b >> ours.g;
+        FieldRun::read(b, ours.h, ours.i, ours.j);
+        const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut);
+        QVERIFY2(ours == theirs, where.constData());
+        QCOMPARE(b.status(), a.status());
+        QCOMPARE(device.pos(), a.device()->pos());
     }
 }
 

@@ -72,6 +72,9 @@ void TestLangPick::runTimeTextsAreNotTranslated()
     QCOMPARE(LangPick::pick(false, QStringLiteral("中文"), QStringLiteral("English")), QStringLiteral("中文"));
     englishUi = true;
     QCOMPARE(LangPick("Ctx")(QStringLiteral("中文"), QStringLiteral("English")), QStringLiteral("English"));
+    // A flag bound to Chinese wins over an English studio for these texts too.
+    const bool chinese = false;
+    QCOMPARE(LangPick("Ctx", &chinese)(QStringLiteral("中文"), QStringLiteral("English")), QStringLiteral("中文"));
 }
 
 VTL_TEST_MAIN(TestLangPick)

@@ -3,7 +3,9 @@
 #include "common/testenv.h"
 
 #include "core/vtlstream.h"
+#include "core/eitherdevice.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QtTest>
 
@@ -106,6 +108,7 @@ private slots:
     void badCountsAreRefused_data();
     void badCountsAreRefused();
     void operatorsUseTheVersionInForce();
+    void severalOfEachTravelWithTheirOwnValues();
     void listsAtTheirCapacityTravelOneMoreIsRefused_data();
     void listsAtTheirCapacityTravelOneMoreIsRefused();
 };
@@ -162,6 +165,140 @@ void TestRecordStreams::goldenBytes()
         QCOMPARE(infoBytes(read), golden);
         break;
     }
+    }
+}
+
+// Two or three of every record a project holds several of (links with their devices, macros
+// of both lists, variables, recipes, data logs with their channels, transfers, alarms), each
+// value its own: written and read back, on the open's device and on a buffer, each record
+// equal to its own and to no neighbour.
+void TestRecordStreams::severalOfEachTravelWithTheirOwnValues()
+{
+    SystemParams params = populatedParams();
+    const PlcLink firstLink = params.plcLinks.first();
+    params.plcLinks.clear();
+    params.globalMacros.clear();
+    params.initMacros.clear();
+    params.variables.clear();
+    for (int i = 0; i < 3; ++i) {
+        PlcLink link = firstLink;
+        link.nLinkNo = i;
+        link.sLinkName = QStringLiteral("link%1").arg(i);
+        link.nPort = i % 2;
+        link.nPanelStation = 3 + i;
+        link.nBaudRate = 4800 << i;
+        link.nIpPort = 600 + i;
+        link.protocols.clear();
+        for (int d = 0; d < 2 + i; ++d) {
+            PlcProtocol device = firstLink.protocols.first();
+            device.sDeviceName = QStringLiteral("PLC%1_%2").arg(i).arg(d);
+            device.nStation = 10 * i + d + 1;
+            device.nTimeout = 200 + d;
+            device.nRetry = d;
+            device.driver.registerNames = {QStringLiteral("R%1").arg(d), QStringLiteral("D")};
+            device.sExtraText2 = QStringLiteral("x%1%2").arg(i).arg(d);
+            link.protocols << device;
+        }
+        params.plcLinks << link;
+        GlobalScript g;
+        g.sMacroName = QStringLiteral("global%1").arg(i);
+        g.sEntry = QStringLiteral("entry%1").arg(i);
+        g.nRunRate = 4 + i;
+        g.bAddrControl = i == 1;
+        g.nControlType = i;
+        g.controlAddr.sAddrNum = QString::number(30 + i);
+        g.nControlOn = 1 - i % 2;
+        g.nRunCount = 9 - i;
+        params.globalMacros << g;
+        params.initMacros << InitScript{QStringLiteral("init%1").arg(i), QStringLiteral("e%1").arg(i)};
+        VariableRecord v;
+        v.sName = QStringLiteral("var%1").arg(i);
+        v.nType = i + 1;
+        v.addr = plcWordAddress();
+        v.addr.sAddrNum = QString::number(100 + i);
+        params.variables << v;
+    }
+    params.linkSettings << params.linkSettings.first();
+    params.linkSettings.last().sLinkName = QStringLiteral("second");
+    params.linkSettings.last().settingWords[4] = -3;
+
+    SystemSettings settings = populatedSettings();
+    const RecipeProperty recipe = settings.vRecipe.first();
+    const HisdatalogProperty log = settings.vHisdatalog.first();
+    settings.vRecipe.clear();
+    settings.vHisdatalog.clear();
+    settings.vDataTrans.clear();
+    for (int i = 0; i < 3; ++i) {
+        RecipeProperty r = recipe;
+        r.sRecipeName = QStringLiteral("recipe%1").arg(i);
+        r.nDataType = i;
+        r.nRecipeLen = 1 + i;
+        r.nRecipeTotalNum = 2;
+        r.sRowHeadName = {QStringLiteral("r%1a").arg(i), QStringLiteral("r%1b").arg(i)};
+        r.sRecipeData.clear();
+        for (int row = 0; row < 2; ++row) {
+            QStringList values;
+            for (int v = 0; v <= i; ++v)
+                values << QString::number(100 * i + 10 * row + v);
+            r.sRecipeData << values;
+        }
+        settings.vRecipe << r;
+        HisdatalogProperty h = log;
+        h.sHisdatalogName = QStringLiteral("log%1").arg(i);
+        h.nSampleSize = 100 + i;
+        h.nTimeInterval = 5 + i;
+        h.vData.clear();
+        for (int c = 0; c <= i; ++c) {
+            HisdatalogData channel = log.vData.first();
+            channel.nDataType = c;
+            channel.sAddrName = QStringLiteral("LW%1").arg(20 * i + c);
+            channel.sZoomStr = QString::number(c + 0.25);
+            h.vData << channel;
+        }
+        h.nSampleLen = int(h.vData.size());
+        settings.vHisdatalog << h;
+        DataTransProperty d;
+        d.nDataType = i;
+        d.nDataLen = 3 + i;
+        d.nTriggerType = i % 2;
+        d.nTimeInterval = 7 + i;
+        d.sSrcAddr.sAddrNum = QString::number(40 + i);
+        settings.vDataTrans << d;
+    }
+    settings.bitAlarm.vAlarm << BitAlarmEntry{false, QStringLiteral("a2l0")} << BitAlarmEntry{true, QStringLiteral("a2l1")};
+    settings.bitAlarm.nReadLen = 3;
+    settings.bitAlarm.vJumpScreen << QStringLiteral("画面3");
+    settings.bitAlarm.vBackScreen << QStringLiteral("未使用");
+    CondAlarmEntry second = settings.condAlarm.vAlarm.first();
+    second.levels[2] = CondAlarmLevel{true, 7, QStringLiteral("mid"), QStringLiteral("12.5")};
+    settings.condAlarm.vAlarm << second;
+    settings.condAlarm.nReadLen = 2;
+
+    const QByteArray bytes = paramsBytes(params) + settingsBytes(settings);
+    for (const bool opened : {false, true}) {
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
+        pinStreamVersion(in);
+        SystemParams readParams;
+        SystemSettings readSettings;
+        QVERIFY(readSystemParams(in, readParams, 113));
+        QVERIFY(readSystemSettings(in, readSettings, 113));
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(readParams.plcLinks.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(readParams.plcLinks.at(i) == params.plcLinks.at(i));
+            QCOMPARE(readParams.plcLinks.at(i).protocols.size(), 2 + i);
+            QVERIFY(readParams.globalMacros.at(i) == params.globalMacros.at(i));
+            QVERIFY(readParams.initMacros.at(i) == params.initMacros.at(i));
+            QVERIFY(readParams.variables.at(i) == params.variables.at(i));
+            QVERIFY(readSettings.vRecipe.at(i) == settings.vRecipe.at(i));
+            QVERIFY(readSettings.vHisdatalog.at(i) == settings.vHisdatalog.at(i));
+            QVERIFY(readSettings.vDataTrans.at(i) == settings.vDataTrans.at(i));
+        }
+        QVERIFY(readParams == params);
+        QVERIFY(readSettings == settings);
+        QCOMPARE(paramsBytes(readParams) + settingsBytes(readSettings), bytes);
     }
 }
 
@@ -597,6 +734,8 @@ void TestRecordStreams::listsAtTheirCapacityTravelOneMoreIsRefused_data()
         {"language name", SettingsLimits::kLanguages},
         {"user password", SettingsLimits::kUserPasswords},
         {"data log", SettingsLimits::kDataLogs},
+        // The values of all rows together, the second row beyond what the first left.
+        {"recipe value", RecipeProperty::kRecipeMemWords},
     };
     for (const auto &l : lists) {
         QTest::addRow("%s: %d", l.list, l.capacity) << QString::fromLatin1(l.list) << l.capacity << true;
@@ -632,6 +771,9 @@ void TestRecordStreams::listsAtTheirCapacityTravelOneMoreIsRefused()
         s.mullanproperty.vLanguageName.clear();
         for (int i = 0; i < entries; ++i)
             s.mullanproperty.vLanguageName << QStringLiteral("L%1").arg(i);
+    } else if (list == QLatin1String("recipe value")) {
+        RecipeProperty &r = s.vRecipe.first();
+        r.sRecipeData = {QStringList(entries / 2, QStringLiteral("1")), QStringList(entries - entries / 2, QStringLiteral("2"))};
     } else if (list == QLatin1String("user password")) {
         s.vUserPWD.clear();
         for (int i = 0; i < entries; ++i)
@@ -667,6 +809,8 @@ void TestRecordStreams::listsAtTheirCapacityTravelOneMoreIsRefused()
         QCOMPARE(read.mullanproperty.vLanguageName, s.mullanproperty.vLanguageName);
     } else if (list == QLatin1String("user password")) {
         QCOMPARE(read.vUserPWD, s.vUserPWD);
+    } else if (list == QLatin1String("recipe value")) {
+        QCOMPARE(read.vRecipe.first().sRecipeData, s.vRecipe.first().sRecipeData);
     } else {
         QCOMPARE(read.vHisdatalog.size(), entries);
         for (int i = 0; i < entries; ++i)

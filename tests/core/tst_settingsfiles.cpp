@@ -13,8 +13,11 @@ class TestSettingsFiles : public QObject
 private slots:
     void bitAlarms();
     void conditionAlarm();
+    void bitAndConditionAlarmsTogether();
     void alarmTextsCut();
     void alarmOverflow();
+    void everyCapacityOnItsLimitAndOnePast_data();
+    void everyCapacityOnItsLimitAndOnePast();
     void alarmLanguagesBounded();
     void textsOutsideGb2312_data();
     void textsOutsideGb2312();
@@ -140,6 +143,79 @@ void TestSettingsFiles::conditionAlarm()
     QVERIFY(allZero(para, block + 44 + 276, 8880 - 44 - 276));
 }
 
+// Both kinds of alarm in one project, each with its own number of languages and every text,
+// code and limit its own: the records take each alarm's first language, and AlarmMuti.dat
+// holds every bit alarm's texts, then every condition alarm's, level by level; the entry
+// missing at the end compiles empty in its own place.
+void TestSettingsFiles::bitAndConditionAlarmsTogether()
+{
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 2, 3);
+    for (int i = 0; i < 2; ++i)
+        f.settings.bitAlarm.vAlarm[3 * i + 2].sMessage = QStringLiteral("Third %1").arg(i);
+    CondAlarmProperty &c = f.settings.condAlarm;
+    c.nReadLen = 3;
+    c.nLanCount = 2;
+    c.nScanTime = 7;
+    c.sReadAddr.bWordAddr = 1;
+    c.sReadAddr.sShowAddr = "LW300";
+    c.sReadAddr.sAddrNum = "300";
+    const auto levelText = [](int w, int k, int l) { return QStringLiteral("C%1 L%2 lang%3").arg(w).arg(l).arg(k); };
+    for (int w = 0; w < 3; ++w) {
+        for (int k = 0; k < 2; ++k) {
+            CondAlarmEntry e;
+            for (int l = 0; l < 4; ++l) {
+                e.levels[l].bUse = (w + l) % 3 != 0;
+                e.levels[l].nLevelCode = 10 * w + l + 1;
+                e.levels[l].sLimit = QString::number(100 * w + 10 * l + k + 0.5);
+                e.levels[l].sMessage = levelText(w, k, l);
+            }
+            c.vAlarm << e;
+        }
+    }
+    // The last alarm's second language is missing.
+    c.vAlarm.removeLast();
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    const QByteArray muti = f.read("AlarmMuti.dat");
+    QCOMPARE(muti.size(), 50 * (2 * 3 + 3 * 2 * 4));
+
+    const QStringList bitTexts{"温度过高0", "Overheat 0", "Third 0", "温度过高1", "Overheat 1", "Third 1"};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(muti.mid(50 * i, 50), GbText::fixedField(bitTexts.at(i), 50));
+    for (int w = 0; w < 3; ++w) {
+        for (int k = 0; k < 2; ++k) {
+            for (int l = 0; l < 4; ++l) {
+                const int at = 50 * (6 + (w * 2 + k) * 4 + l);
+                const QString expected = w == 2 && k == 1 ? QString() : levelText(w, k, l);
+                QCOMPARE(muti.mid(at, 50), GbText::fixedField(expected, 50));
+            }
+        }
+    }
+
+    // The bit block's records are untouched by the condition block, and the reverse.
+    QCOMPARE(u16(para, 4), quint16(2));
+    QCOMPARE(para.mid(44 + 24, 50), GbText::fixedField(QStringLiteral("温度过高0"), 50));
+    QCOMPARE(para.mid(44 + 76 + 24, 50), GbText::fixedField(QStringLiteral("温度过高1"), 50));
+    QVERIFY(allZero(para, 44 + 2 * 76, 38956 - 44 - 2 * 76));
+    const int block = 38960;
+    QCOMPARE(para.mid(block, 3).toHex(), QByteArray("010307"));
+    QCOMPARE(u8(para, block + 8 + 1), quint8('W'));
+    QCOMPARE(i32(para, block + 8 + 8), 300);
+    for (int w = 0; w < 3; ++w) {
+        for (int l = 0; l < 4; ++l) {
+            const int level = block + 44 + 276 * w + 20 + 64 * l;
+            const QByteArray where = QByteArray("alarm ") + QByteArray::number(w) + " level " + QByteArray::number(l);
+            QVERIFY2(u8(para, level) == quint8((w + l) % 3 != 0 ? 1 : 0), where);
+            QVERIFY2(u8(para, level + 1) == quint8(10 * w + l + 1), where);
+            QVERIFY2(f64(para, level + 4) == 100 * w + 10 * l + 0.5, where);
+            QVERIFY2(para.mid(level + 12, 50) == GbText::fixedField(levelText(w, 0, l), 50), where);
+        }
+    }
+    QVERIFY(allZero(para, block + 44 + 3 * 276, 8876 - 44 - 3 * 276));
+    QCOMPARE(f.rowsOf(MSG_WARNING), QStringList({"报警信息不全：缺少的报警按空信息编译！"}));
+}
+
 void TestSettingsFiles::alarmTextsCut()
 {
     SysFilesFixture f;
@@ -183,6 +259,95 @@ void TestSettingsFiles::alarmOverflow()
     QCOMPARE(warnings.size(), 2);
     QVERIFY(warnings.at(0).contains("513") && warnings.at(0).contains("600"));
     QVERIFY(warnings.at(1).contains("33") && warnings.at(1).contains("40"));
+}
+
+// Every list the panel's files hold a fixed number of, with exactly that many and with one
+// more: on the limit all compile without a word; one past it the last is left out, the count
+// stays at the limit and one warning names the first one left out.
+void TestSettingsFiles::everyCapacityOnItsLimitAndOnePast_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("onePast");
+    const struct { const char *list; int limit; } lists[] = {
+        {"global macros", 64}, {"init macros", 16},    {"devices of a link", 64}, {"bit alarms", 512},
+        {"condition alarms", 32}, {"data transfers", 10}, {"recipes", 200},          {"collected channels", 32},
+    };
+    for (const auto &l : lists) {
+        QTest::addRow("%s: %d", l.list, l.limit) << QString::fromLatin1(l.list) << l.limit << false;
+        QTest::addRow("%s: %d", l.list, l.limit + 1) << QString::fromLatin1(l.list) << l.limit << true;
+    }
+}
+
+void TestSettingsFiles::everyCapacityOnItsLimitAndOnePast()
+{
+    QFETCH(QString, list);
+    QFETCH(int, limit);
+    QFETCH(bool, onePast);
+    const int n = limit + (onePast ? 1 : 0);
+    SysFilesFixture f;
+    std::function<int()> compiled;
+    if (list == QLatin1String("global macros") || list == QLatin1String("init macros")) {
+        for (int i = 0; i < n; ++i) {
+            f.macroNames << QString("m%1").arg(i + 1);
+            if (list == QLatin1String("global macros")) {
+                GlobalScript g;
+                g.sMacroName = f.macroNames.last();
+                f.params.globalMacros << g;
+            } else {
+                InitScript s;
+                s.sMacroName = f.macroNames.last();
+                f.params.initMacros << s;
+            }
+        }
+        const int at = list == QLatin1String("global macros") ? 1312 : 2084;
+        compiled = [&f, at] { return int(u8(f.read("SysPara.dat"), at)); };
+    } else if (list == QLatin1String("devices of a link")) {
+        PlcLink link;
+        link.sLinkName = "COM1";
+        for (int i = 0; i < n; ++i)
+            link.protocols << SysFilesFixture::device(QString("D%1").arg(i + 1), "MODBUS", "Modbus_RTU", i + 1);
+        f.params.plcLinks = {link};
+        compiled = [&f] { return int(u8(f.read("SysPara.dat"), 4730 + 128)); };
+    } else if (list == QLatin1String("bit alarms")) {
+        addBitAlarms(f.settings, n, 1);
+        compiled = [&f] { return int(u16(f.read("AlarmPara.dat"), 4)); };
+    } else if (list == QLatin1String("condition alarms")) {
+        f.settings.condAlarm.nReadLen = n;
+        f.settings.condAlarm.nLanCount = 1;
+        f.settings.condAlarm.vAlarm = QVector<CondAlarmEntry>(n);
+        compiled = [&f] { return int(u8(f.read("AlarmPara.dat"), 38960 + 1)); };
+    } else if (list == QLatin1String("data transfers")) {
+        f.settings.vDataTrans = QVector<DataTransProperty>(n);
+        compiled = [&f] { return int(f.dataTrans.count); };
+    } else if (list == QLatin1String("recipes")) {
+        RecipeProperty r;
+        r.nRecipeLen = 1;
+        r.nRecipeTotalNum = n;
+        for (int i = 0; i < n; ++i) {
+            r.sRowHeadName << QString("r%1").arg(i + 1);
+            r.sRecipeData << QStringList{QString::number(i)};
+        }
+        f.settings.vRecipe = {r};
+        compiled = [&f] { return int(u8(f.read("Recipe.dat"), 2)); };
+    } else {
+        HisdatalogProperty log;
+        log.sHisdatalogName = "log";
+        log.nSampleLen = n;
+        log.vData = QVector<HisdatalogData>(n);
+        f.settings.vHisdatalog = {log};
+        compiled = [&f] { return int(u8(f.read("Collect.dat"), 2)); };
+    }
+    QVERIFY(f.compile());
+    QCOMPARE(compiled(), limit);
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), onePast ? 1 : 0);
+    if (onePast) {
+        const QString first = QString::number(limit + 1);
+        QVERIFY2(warnings.first().contains(first) || warnings.first().contains(QString("m%1").arg(first))
+                     || warnings.first().contains(QString("D%1").arg(first)),
+                 qPrintable(warnings.first()));
+    }
 }
 
 // A stored language count far beyond the panel's languages is bounded when the settings are

@@ -1,3 +1,4 @@
+#include "core/apppaths.h"
 #include "core/protocolids.h"
 #include "common/testmain.h"
 #include "plc/serialcatalogue.h"
@@ -11,6 +12,8 @@ class TestSysPara : public QObject
 private slots:
     void defaultProject();
     void systemParameterBytes();
+    void eachSystemFlagOnItsOwn_data();
+    void eachSystemFlagOnItsOwn();
     void statusAndControlEntries();
     void writeSysParaRefreshesOnlyItsBytes();
     void passwords_data();
@@ -22,9 +25,15 @@ private slots:
     void linkEdgeCases();
     void tooManyDevices();
     void globalAndInitMacros();
+    void aMacroNotFoundLeavesNoGap_data();
+    void aMacroNotFoundLeavesNoGap();
     void macroOverflow();
     void clockAndUploadFlags();
     void dataTransfers();
+    void everyTransferKeepsItsOwnFields();
+    void aTransfersPlcTriggerIsPolledItsDataIsNot();
+    void twoLinksKeepTheirOwnRecordsAndTables_data();
+    void twoLinksKeepTheirOwnRecordsAndTables();
 };
 
 void TestSysPara::defaultProject()
@@ -114,6 +123,39 @@ void TestSysPara::systemParameterBytes()
     f.params.sStartScreenPicture.clear();
     QVERIFY(f.compile());
     QCOMPARE(u8(f.read("SysPara.dat"), 14), quint8(0));
+}
+
+// Each of the alarm voice, touch voice and screensaver flags set alone and cleared alone, the
+// others the other way: each lands in its own byte (the voices' bytes say "silent").
+void TestSysPara::eachSystemFlagOnItsOwn_data()
+{
+    QTest::addColumn<int>("flag");   // 0 alarm voice, 1 touch voice, 2 screensaver
+    QTest::addColumn<bool>("on");
+    for (int flag = 0; flag < 3; ++flag) {
+        QTest::addRow("flag %d on alone", flag) << flag << true;
+        QTest::addRow("flag %d off alone", flag) << flag << false;
+    }
+}
+
+void TestSysPara::eachSystemFlagOnItsOwn()
+{
+    QFETCH(int, flag);
+    QFETCH(bool, on);
+    SysFilesFixture f;
+    bool *flags[3] = {&f.settings.bAlarmVoice, &f.settings.bTouchVoice, &f.settings.bScreensaver};
+    for (int i = 0; i < 3; ++i)
+        *flags[i] = i == flag ? on : !on;
+    f.settings.nScreensaver = 17;
+    f.settings.nFlickFqc = 9;
+    f.settings.nDefautUser = 4;
+    QVERIFY(f.compile());
+    const QByteArray sp = f.read("SysPara.dat");
+    QCOMPARE(u8(sp, 7), quint8(f.settings.bAlarmVoice ? 0 : 1));
+    QCOMPARE(u8(sp, 8), quint8(f.settings.bTouchVoice ? 0 : 1));
+    QCOMPARE(u8(sp, 9), quint8(f.settings.bScreensaver ? 1 : 0));
+    QCOMPARE(u8(sp, 3), quint8(17));
+    QCOMPARE(u8(sp, 4), quint8(9));
+    QCOMPARE(u8(sp, 20), quint8(4));
 }
 
 void TestSysPara::statusAndControlEntries()
@@ -469,6 +511,61 @@ void TestSysPara::globalAndInitMacros()
     QCOMPARE(f.rows.at(1), qMakePair(QString("本组态工程使用初始化宏......."), MSG_INFO));
 }
 
+// A list name that no macro has, at the start, in the middle or at the end of the global and
+// init lists: the entries found are packed from the first slot on, each with its own rate,
+// count and control address, and nothing is left of the one dropped.
+void TestSysPara::aMacroNotFoundLeavesNoGap_data()
+{
+    QTest::addColumn<int>("missing");
+    QTest::newRow("first") << 0;
+    QTest::newRow("middle") << 1;
+    QTest::newRow("last") << 2;
+}
+
+void TestSysPara::aMacroNotFoundLeavesNoGap()
+{
+    QFETCH(int, missing);
+    SysFilesFixture f;
+    f.macroNames = {"lib", "Pump", "Fan", "Heat"};
+    const QStringList listed = {"Pump", "Fan", "Heat"};
+    for (int j = 0; j < 3; ++j) {
+        GlobalScript g;
+        g.sMacroName = j == missing ? QStringLiteral("gone") : listed.at(j);
+        g.nRunRate = 11 + j;
+        g.nRunCount = 1001 + 7 * j;
+        g.bAddrControl = j != 1;
+        g.controlAddr.sShowAddr = QString("LB%1").arg(21 + j);
+        g.controlAddr.sAddrNum = QString::number(21 + j);
+        f.params.globalMacros << g;
+        InitScript s;
+        s.sMacroName = j == missing ? QStringLiteral("gone") : listed.at(2 - j);
+        f.params.initMacros << s;
+    }
+    QVERIFY(f.compile());
+    const QByteArray sp = f.read("SysPara.dat");
+
+    QCOMPARE(u8(sp, 1312), quint8(2));
+    QCOMPARE(u8(sp, 2084), quint8(2));
+    int n = 0;
+    for (int j = 0; j < 3; ++j) {
+        if (j == missing)
+            continue;
+        const QByteArray where = QByteArray("list entry ") + QByteArray::number(j);
+        const int entry = 1316 + 12 * n, control = 2170 + 40 * n;
+        QVERIFY2(u8(sp, entry) == quint8(f.macroNames.indexOf(listed.at(j))), where);
+        QVERIFY2(u8(sp, entry + 1) == quint8(11 + j), where);
+        QVERIFY2(i32(sp, entry + 8) == 1001 + 7 * j, where);
+        QVERIFY2(u16(sp, control) == quint16(j != 1 ? 1 : 0), where);
+        QVERIFY2(i32(sp, control + 4 + 8) == 21 + j, where);
+        QVERIFY2(u8(sp, 2084 + 24 + n) == quint8(f.macroNames.indexOf(listed.at(2 - j))), where);
+        ++n;
+    }
+    QVERIFY(allZero(sp, 1316 + 24, 12));
+    QVERIFY(allZero(sp, 2170 + 80, 40));
+    QCOMPARE(u8(sp, 2084 + 24 + 2), quint8(0));
+    QCOMPARE(f.rowsOf(MSG_WARNING), QStringList({"全局宏部分被删掉", "初始化宏部分被删掉"}));
+}
+
 void TestSysPara::macroOverflow()
 {
     SysFilesFixture f;
@@ -565,6 +662,143 @@ void TestSysPara::dataTransfers()
     const QStringList warnings = f.rowsOf(MSG_WARNING);
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.first().contains("11") && warnings.first().contains("12"));
+}
+
+// Three transfers whose every field differs from the others': each record holds its own.
+void TestSysPara::everyTransferKeepsItsOwnFields()
+{
+    SysFilesFixture f;
+    for (int i = 0; i < 3; ++i) {
+        DataTransProperty d;
+        d.nTriggerType = i == 1 ? 1 : 0;
+        d.nDataType = 2 - i;
+        d.nTimeInterval = 300 + i;
+        d.nDataLen = 17 + 5 * i;
+        d.sTriggerAddr.sAddrNum = QString::number(40 + i);
+        d.sSrcAddr.bWordAddr = 1;
+        d.sSrcAddr.sShowAddr = QString("LW%1").arg(500 + i);
+        d.sSrcAddr.sAddrNum = QString::number(500 + i);
+        d.sDestAddr.bWordAddr = 1;
+        d.sDestAddr.sShowAddr = QString("LW%1").arg(900 + 3 * i);
+        d.sDestAddr.sAddrNum = QString::number(900 + 3 * i);
+        f.settings.vDataTrans << d;
+    }
+    QVERIFY(f.compile());
+    QCOMPARE(int(f.dataTrans.count), 3);
+    const QByteArray r = f.dataTrans.records;
+    for (int i = 0; i < 3; ++i) {
+        const int at = 120 * i;
+        const QByteArray where = QByteArray("transfer ") + QByteArray::number(i);
+        QVERIFY2(u8(r, at + 3) == quint8(i == 1 ? 1 : 0), where);
+        QVERIFY2(u8(r, at + 4) == quint8(2 - i), where);
+        QVERIFY2(u16(r, at + 6) == quint16(300 + i), where);
+        QVERIFY2(u16(r, at + 8) == quint16(17 + 5 * i), where);
+        QVERIFY2(u8(r, at + 12 + 1) == quint8('B') && i32(r, at + 12 + 8) == 40 + i, where);
+        QVERIFY2(u8(r, at + 48 + 1) == quint8('W') && i32(r, at + 48 + 8) == 500 + i, where);
+        QVERIFY2(u8(r, at + 84 + 1) == quint8('W') && i32(r, at + 84 + 8) == 900 + 3 * i, where);
+    }
+    QVERIFY(allZero(r, 360, 7 * 120));
+}
+
+// Two transfers of PLC addresses, each its own: the trigger of each enters the PLC address table
+// (data code 12), the source and the target are moved by the transfer itself and do not.
+void TestSysPara::aTransfersPlcTriggerIsPolledItsDataIsNot()
+{
+    SysFilesFixture f;
+    // The address library gives each PLC address its number.
+    QVERIFY(f.env.copyFromProgramDir("Link/serial") && f.env.copyFromProgramDir("libCommon.so"));
+    PlcProtocol plc = SysFilesFixture::device("PLC1", "MITSUBISHI", "Mitsubishi_Fx2n", 4);
+    plc.driver = loadSerialDriverFile("MITSUBISHI", AppPaths::inProgramFolder("Link/serial/MITSUBISHI/Mitsubishi_Fx2n.ini"));
+    f.params.plcLinks = {PlcLink()};
+    f.params.plcLinks[0].protocols = {plc};
+    for (int i = 0; i < 2; ++i) {
+        DataTransProperty d;
+        d.sTriggerAddr = SysFilesFixture::plcWord("PLC1", 10 + i);
+        d.sSrcAddr = SysFilesFixture::plcWord("PLC1", 20 + i);
+        d.sDestAddr = SysFilesFixture::plcWord("PLC1", 30 + i);
+        f.settings.vDataTrans << d;
+    }
+    QVERIFY(f.compile());
+    QList<int> polled;
+    for (const PlcAddrTableEntry &e : f.addresses.table.values("PLC1")) {
+        QCOMPARE(e.nDataCode, 12);
+        polled << e.nAddress;
+    }
+    std::sort(polled.begin(), polled.end());
+    QCOMPARE(polled, (QList<int>{10, 11}));
+    // Every address still compiles to its device and number.
+    const QByteArray r = f.dataTrans.records;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(u8(r, 120 * i + 12 + 2), quint8(4));
+        QCOMPARE(i32(r, 120 * i + 48 + 8), 20 + i);
+        QCOMPARE(i32(r, 120 * i + 84 + 8), 30 + i);
+    }
+}
+
+// Two links, each with its own devices and settings, every value differing from the other
+// link's: the com_config records follow the links' order, the station tables their ports.
+void TestSysPara::twoLinksKeepTheirOwnRecordsAndTables_data()
+{
+    QTest::addColumn<int>("firstPort");
+    QTest::newRow("first link on the first port") << 0;
+    QTest::newRow("first link on the second port") << 1;
+}
+
+void TestSysPara::twoLinksKeepTheirOwnRecordsAndTables()
+{
+    QFETCH(int, firstPort);
+    SysFilesFixture f;
+    PlcLink a;
+    a.sLinkName = "COM1";
+    a.nPort = firstPort;
+    a.nBaudRate = 19200;
+    a.nParity = 1;
+    a.nStopBits = 1;
+    a.nDataBits = 0;
+    a.nRsMode = 2;
+    a.nPanelStation = 5;
+    PlcProtocol one = SysFilesFixture::device("A1", "DELTA", "DELTA_ES", 7);
+    one.nMaxLength = 32;
+    one.nInterval = 9;
+    one.nRetry = 2;
+    one.nTimeout = 700;
+    a.protocols = {one};
+    PlcLink b;
+    b.sLinkName = "COM2";
+    b.nLinkNo = 1;
+    b.nPort = 1 - firstPort;
+    b.nBaudRate = 57600;
+    b.nParity = 2;
+    b.nStopBits = 0;
+    b.nDataBits = 1;
+    b.nRsMode = 1;
+    b.nPanelStation = 6;
+    PlcProtocol two = SysFilesFixture::device("B1", "OMRON", "OMRON_CPM", 12);
+    two.nMaxLength = 48;
+    two.nInterval = 4;
+    two.nRetry = 5;
+    two.nTimeout = 1300;
+    b.protocols = {two, SysFilesFixture::device("B2", "OMRON", "OMRON_CPM", 13)};
+    f.params.plcLinks = {a, b};
+    QVERIFY(f.compile());
+    const QByteArray sp = f.read("SysPara.dat");
+
+    // parity, baud code, stop bits, data bits, max length, panel station, station, interval,
+    // retry, several devices, maker id, series, RS mode; the timeout at 16.
+    QCOMPARE(sp.mid(2124, 13).toHex(), QByteArray("01040100200507090200070102"));
+    QCOMPARE(sp.mid(2124, 20).mid(13).toHex(), QByteArray("000000bc020000"));
+    QCOMPARE(sp.mid(2144, 13).toHex(), QByteArray("020600013006"  "0c0405010801" "01"));
+    QCOMPARE(i32(sp, 2144 + 16), 1300);
+    const int tableA = firstPort == 0 ? 4730 : 4860, tableB = firstPort == 0 ? 4860 : 4730;
+    const int bitA = firstPort == 0 ? 0x100 : 0x200, bitB = firstPort == 0 ? 0x200 : 0x100;
+    QCOMPARE(u16(sp, tableA), quint16(bitA | 7));
+    QVERIFY(allZero(sp, tableA + 2, 126));
+    QCOMPARE(u8(sp, tableA + 128), quint8(1));
+    QCOMPARE(u16(sp, tableB), quint16(bitB | 12));
+    QCOMPARE(u16(sp, tableB + 2), quint16(bitB | 13));
+    QVERIFY(allZero(sp, tableB + 4, 124));
+    QCOMPARE(u8(sp, tableB + 128), quint8(2));
+    QVERIFY(f.rowsOf(MSG_WARNING).isEmpty());
 }
 
 VTL_TEST_MAIN(TestSysPara)

@@ -20,6 +20,7 @@ class TestSystemSettingsCompile : public QObject
 private slots:
     void initTestCase() { Startup::registerMetaTypes(); }
     void compilesOpenProject();
+    void theRefreshRewritesSysParaOnlyForItsProject();
     void failureRowsFromCompileThread();
     void linkWithoutDeviceWarnsNothing();
     void aDownloadGoesOnOnlyWhenTheSettingsCompile_data();
@@ -96,6 +97,42 @@ void TestSystemSettingsCompile::compilesOpenProject()
     p.w.project->systemParams->initMacros.clear();
     QVERIFY(p.w.project->systemSettings->writeSysPara());
     QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
+}
+
+// The refresh before a download writes SysPara.dat anew with the settings as they are now,
+// keeping the rest of the last compile; refused settings and a thread that works for no
+// project write nothing and say so.
+void TestSystemSettingsCompile::theRefreshRewritesSysParaOnlyForItsProject()
+{
+    OpenProject p;
+    p.w.project->systemSettings->sFirstScene = "画面1";
+    InitScript init;
+    init.sMacroName = "Init";
+    p.w.project->systemParams->initMacros = {init};
+    QVERIFY(p.w.project->systemSettings->compile());
+    QCOMPARE(u8(p.sysPara(), 2), quint8(0));
+    QVERIFY(QFile::remove(p.env.path("compile/SysPara.dat")));
+
+    p.w.project->systemSettings->sFirstScene = "Pump";
+    QVERIFY(p.w.project->systemSettings->writeSysPara());
+    QCOMPARE(p.sysPara().size(), 4990);
+    QCOMPARE(u8(p.sysPara(), 2), quint8(1));
+    QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
+
+    p.w.project->systemSettings->sFirstScene = "画面1";
+    p.w.project->systemSettings->vUserPWD[2] = "1a";
+    QVERIFY(!p.w.project->systemSettings->writeSysPara());
+    QCOMPARE(u8(p.sysPara(), 2), quint8(1));
+
+    p.w.project->systemSettings->vUserPWD[2] = "12";
+    bool written = true;
+    SystemSettings *settings = p.w.project->systemSettings;
+    QThread *thread = QThread::create([&written, settings] { written = settings->writeSysPara(); });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    QVERIFY(!written);
+    QCOMPARE(u8(p.sysPara(), 2), quint8(1));
 }
 
 // The download asks the window's transfer for the settings' compile just before it starts:

@@ -4,6 +4,9 @@
 #include "common/testmain.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
+#include "items/vtldrawlockrect.h"
+
+#include <QGraphicsScene>
 
 #include <QtTest>
 
@@ -89,6 +92,7 @@ private slots:
     void accessFieldsOutOfRangeKeepTheirValue();
     void newShapesStartWithTheControlDefaults();
     void cloneCopiesTheAccessSettings();
+    void aPadlockIsNeverHit();
 
 private:
     TestEnv env;
@@ -222,6 +226,29 @@ void TestBasicShapes::cloneCopiesTheAccessSettings()
         if (auto *ellipse = dynamic_cast<QElipseBasicItem *>(shape))
             QCOMPARE(static_cast<QElipseBasicItem *>(copy.data())->gradientRatio(), ellipse->gradientRatio());
         delete shape;
+    }
+}
+
+// A locked shape's padlock is drawn over its top left, but a press anywhere on it, inside or
+// beyond the shape, finds what lies below: the shape, or nothing.
+void TestBasicShapes::aPadlockIsNeverHit()
+{
+    QGraphicsScene scene;
+    auto *rect = new QRectItem(QRectF(0, 0, 80, 60), nullptr);
+    rect->setPos(50, 40);
+    scene.addItem(rect);
+    rect->setFlag(QGraphicsItem::ItemIsMovable, false);
+    // Its top left a little outside the shape, so the padlock lies partly beyond it.
+    rect->updateLockIcon(rect->sceneBoundingRect().topLeft() - QPointF(6, 6), &scene, true);
+    QVERIFY(rect->lockIcon);
+    QCOMPARE(rect->lockIcon->scene(), &scene);
+    const QRectF padlock = rect->lockIcon->sceneBoundingRect();
+    QVERIFY(padlock.width() > 5 && padlock.height() > 5);
+    for (const QPointF &p : {padlock.center(), padlock.topLeft() + QPointF(1, 1), padlock.bottomRight() - QPointF(1, 1),
+                              QPointF(padlock.left() + 2, padlock.bottom() - 2)}) {
+        for (QGraphicsItem *item : scene.items(p))
+            QVERIFY2(item->type() != VtlDrawLockRect::Type, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+        QCOMPARE(scene.itemAt(p, QTransform()), rect->sceneBoundingRect().contains(p) ? rect : nullptr);
     }
 }
 

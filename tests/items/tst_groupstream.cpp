@@ -5,8 +5,10 @@
 #include "common/testmain.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
+#include "core/eitherdevice.h"
 
 #include <QFile>
+#include <QBuffer>
 #include <QDateTime>
 #include "items/vectorpicture.h"
 #include <QSvgRenderer>
@@ -23,6 +25,8 @@ private slots:
     void goldenBytes_data();
     void goldenBytes();
     void rectOfKind100IsRounded();
+    void eachGroupKindReadsItsOwnTailOnEitherDevice_data();
+    void eachGroupKindReadsItsOwnTailOnEitherDevice();
     void everyKindNestedTwoDeepRoundTrips();
     void controlsAreMadeByKindCode();
     void svgChildrenKeepTheirOwnFiles();
@@ -104,6 +108,60 @@ void TestGroupStream::rectOfKind100IsRounded()
 
     group.setData(VtlItemData::Kind, 199);
     QVERIFY(saved(&group).endsWith(hex("000000c7 00000002 006e 00000009")));
+}
+
+// The kinds that carry their rectangle (100, 101) and two that do not, each followed in the
+// stream by another group: read field by field (a buffer) and as the open reads (its own
+// device), each group takes its own name, ID and children, and the next one reads whole.
+void TestGroupStream::eachGroupKindReadsItsOwnTailOnEitherDevice_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withRect");
+    QTest::newRow("100") << 100 << true;
+    QTest::newRow("101") << 101 << true;
+    QTest::newRow("102") << 102 << false;
+    QTest::newRow("199") << 199 << false;
+}
+
+void TestGroupStream::eachGroupKindReadsItsOwnTailOnEitherDevice()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, withRect);
+    QItemGroup first, second;
+    first.addToGroup(new QRectItem(QRectF(3, 4, 30, 20), nullptr));
+    first.addToGroup(new QSimpleTextItem(QRectF(40, 4, 60, 20), QStringLiteral("first")));
+    first.setData(VtlItemData::Kind, kind);
+    first.setData(VtlItemData::Name, QStringLiteral("alpha"));
+    first.itemId = 11;
+    second.addToGroup(new QElipseItem(QRectF(0, 0, 9, 7)));
+    second.setData(VtlItemData::Kind, 199);
+    second.setData(VtlItemData::Name, QStringLiteral("beta"));
+    second.itemId = 12;
+    const QByteArray one = saved(&first);
+    const QByteArray bytes = one + saved(&second);
+    // name, then x, y, width and height where the kind carries them, then the ID
+    const QByteArray tail = hex("0000000a 0061006c007000680061") + (withRect ? hex("00000003 00000004 00000061 00000014") : QByteArray())
+                            + hex("0000000b");
+    QCOMPARE(one.right(tail.size() + 4).toHex(' '), (bytesOf([kind](QDataStream &s) { s << qint32(kind); }) + tail).toHex(' '));
+
+    for (const bool opened : {false, true}) {
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
+        pinStreamVersion(in);
+        QItemGroup a, b;
+        a.load(in);
+        b.load(in);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(VtlItemData::kind(&a), kind);
+        QCOMPARE(VtlItemData::name(&a), QStringLiteral("alpha"));
+        QCOMPARE(a.itemId, 11);
+        QCOMPARE(a.childItems().size(), 2);
+        QCOMPARE(VtlItemData::name(&b), QStringLiteral("beta"));
+        QCOMPARE(b.itemId, 12);
+        QCOMPARE(b.childItems().size(), 1);
+        QCOMPARE(saved(&a) + saved(&b), bytes);
+    }
 }
 
 // Each child of the copy is of the same class, at the same place, and writes the same bytes.

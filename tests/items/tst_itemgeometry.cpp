@@ -58,6 +58,8 @@ class TestItemGeometry : public QObject
     Q_OBJECT
 private slots:
     void boxHandlePositionsAndHits();
+    void eachHandleIsHitOnItsEdgesAndNotPastThem_data();
+    void eachHandleIsHitOnItsEdgesAndNotPastThem();
     void resizeByHandle_data();
     void resizeByHandle();
     void normalizeRect();
@@ -121,6 +123,41 @@ void TestItemGeometry::boxHandlePositionsAndHits()
     QCOMPARE(item.hitHandle(QPointF(5, 10), box, false), 0);
     item.handlesEnabled = false;
     QCOMPARE(item.hitHandle(QPointF(12, 22), r, true), 0);
+}
+
+// Each of the eight squares of a box hit on each of its four edges, and not a hundredth of a
+// pixel past any of them; the box itself from its left and top edges, not on its right or
+// bottom one.
+void TestItemGeometry::eachHandleIsHitOnItsEdgesAndNotPastThem_data()
+{
+    QTest::addColumn<int>("handle");
+    for (int h = 1; h <= 8; ++h)
+        QTest::addRow("handle %d", h) << h;
+}
+
+void TestItemGeometry::eachHandleIsHitOnItsEdgesAndNotPastThem()
+{
+    QFETCH(int, handle);
+    BoxItem item;
+    const QRectF box(30, 40, 200, 120);
+    const QPointF p = item.handlePos(handle, box);
+    // The square: 3 pixels before the handle's point and 2 after it.
+    const double left = p.x() - 3, right = p.x() + 2, top = p.y() - 3, bottom = p.y() + 2;
+    const double d = 0.01;
+    const struct { double x, y; int hit; } points[] = {
+        {left, p.y(), handle}, {right, p.y(), handle}, {p.x(), top, handle}, {p.x(), bottom, handle},
+        {left, top, handle},   {right, bottom, handle},
+        {left - d, p.y(), 0},  {right + d, p.y(), 0},  {p.x(), top - d, 0},  {p.x(), bottom + d, 0},
+    };
+    for (const auto &pt : points)
+        QVERIFY2(item.hitHandle(QPointF(pt.x, pt.y), box, true) == pt.hit,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(pt.x).arg(pt.y)));
+    QCOMPARE(item.hitHandle(QPointF(box.left(), box.top()), box, false), 1);
+    QCOMPARE(item.hitHandle(QPointF(box.left() - d, box.center().y()), box, false), 0);
+    QCOMPARE(item.hitHandle(QPointF(box.center().x(), box.top() - d), box, false), 0);
+    QCOMPARE(item.hitHandle(QPointF(box.right() - d, box.bottom() - d), box, false), 1);
+    QCOMPARE(item.hitHandle(QPointF(box.right(), box.center().y()), box, false), 0);
+    QCOMPARE(item.hitHandle(QPointF(box.center().x(), box.bottom()), box, false), 0);
 }
 
 void TestItemGeometry::resizeByHandle_data()

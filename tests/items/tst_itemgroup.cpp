@@ -4,7 +4,11 @@
 #include "items/groupfixtures.h"
 #include "items/controlids.h"
 #include "items/itemkinds.h"
+#include "format/itemkinds.h"
 #include "items/qrectitem.h"
+#include "items/separatecontrol.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "items/securityinfo.h"
 #include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
@@ -21,6 +25,8 @@ class TestItemGroup : public QObject
 private slots:
     void newGroup();
     void partsAreFound();
+    void aNestedGroupIsThePictureByItsKindRange_data();
+    void aNestedGroupIsThePictureByItsKindRange();
     void aspectRatio_data();
     void aspectRatio();
     void alignment();
@@ -31,9 +37,13 @@ private slots:
     void deletingAGroupDeletesItsParts();
     void eachControlKindTakesItsFamilysPrefix_data();
     void eachControlKindTakesItsFamilysPrefix();
+    void theStudiosKindsKeepTheNumbersItsFilesHold();
+    void eachKindIsDrawnApartOrInTheBackground_data();
+    void eachKindIsDrawnApartOrInTheBackground();
     void theFirstFreeNumberOverTheFourDigitBound_data();
     void theFirstFreeNumberOverTheFourDigitBound();
     void usedNumbersAreThoseOfThePrefixAlone();
+    void numberingHandsOutWhatFirstFreeGivesOneAtATime();
     void userGroupsAreNumberedByTheirMembers();
 
 private:
@@ -88,6 +98,32 @@ void TestItemGroup::partsAreFound()
     user->setData(VtlItemData::Kind, 199);
     c.addToGroup(user);
     QCOMPARE(c.pictureItem(), user);
+}
+
+// The kinds of a picture part are 198 to 200: each end, the middle and one past each end.
+void TestItemGroup::aNestedGroupIsThePictureByItsKindRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("197") << 197 << false;
+    QTest::newRow("198") << 198 << true;
+    QTest::newRow("199") << 199 << true;
+    QTest::newRow("200") << 200 << true;
+    QTest::newRow("201") << 201 << false;
+}
+
+void TestItemGroup::aNestedGroupIsThePictureByItsKindRange()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, picture);
+    QItemGroup group;
+    auto *before = new QItemGroup();
+    before->setData(VtlItemData::Kind, kind == 201 ? 197 : 201);
+    group.addToGroup(before);
+    auto *nested = new QItemGroup();
+    nested->setData(VtlItemData::Kind, kind);
+    group.addToGroup(nested);
+    QCOMPARE(group.pictureItem(), picture ? nested : nullptr);
 }
 
 void TestItemGroup::aspectRatio_data()
@@ -265,6 +301,58 @@ void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
 
 // The smallest number no control of the prefix holds, at least four digits: the last
 // four-digit number taken, and the first past it.
+// The project file stores these numbers under item data key 66536: files of every earlier
+// release hold them, so each keeps its number.
+void TestItemGroup::theStudiosKindsKeepTheNumbersItsFilesHold()
+{
+    const QList<int> kinds{KIND_HISTORY_DATA_OLD, KIND_RECIPE_SELECTOR, KIND_SPIN_BUTTON_OLD,   KIND_MESSAGE_BOARD,
+                           KIND_DATA_DISPLAY_OLD, KIND_SPIN_BUTTON,     KIND_GROUP,             KIND_RECT_GROUP,
+                           KIND_WIDTH_SCALED,     KIND_TABLE_DRAWING,   KIND_KEEP_SIZE,         KIND_FIXED_SIZE,
+                           KIND_PICTURE_PART,     KIND_USER_GROUP,      KIND_PICTURE_PART_LAST};
+    QCOMPARE(kinds, (QList<int>{27, 29, 33, 37, 43, 44, 100, 101, 102, 105, 115, 120, 198, 199, 200}));
+}
+
+// Every control kind the studio makes, drawn as pictures of its own or into the screen's
+// background; the static text apart with several languages or its show permission, each on
+// its own.
+void TestItemGroup::eachKindIsDrawnApartOrInTheBackground_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<bool>("permission");
+    QTest::addColumn<bool>("separate");
+    for (int code : {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 32, 34, 35, 38, 39, 40, 47, 50, 113})
+        QTest::addRow("kind %d", code) << code << 1 << false << true;
+    for (int code : {22, 23, 29, 31, 36, 37, 41, 44})
+        QTest::addRow("kind %d", code) << code << 1 << false << false;
+    QTest::newRow("static text, one language") << 28 << 1 << false << false;
+    QTest::newRow("static text, two languages") << 28 << 2 << false << true;
+    QTest::newRow("static text, its show permission") << 28 << 1 << true << true;
+    QTest::newRow("a key, its show permission") << 23 << 2 << true << false;
+}
+
+void TestItemGroup::eachKindIsDrawnApartOrInTheBackground()
+{
+    QFETCH(int, code);
+    QFETCH(int, languages);
+    QFETCH(bool, permission);
+    QFETCH(bool, separate);
+    std::unique_ptr<QItemGroup> control(ItemKinds::create(code));
+    QVERIFY(control);
+    // A data display is of the kind its mode makes it.
+    if (auto *display = dynamic_cast<DataDisplayItem *>(control.get()))
+        display->mode = code == 16 ? 1 : code == 17 ? 2 : 0;
+    QCOMPARE(control->kind(), code);
+    if (permission) {
+        SecurityInfo security;
+        security.bShowEnabled = true;
+        control->setSecurityInfo(security);
+        QVERIFY(control->showPermissionEnabled() || code != 28);
+    }
+    QCOMPARE(SeparateControl::isSeparate(control.get(), languages), separate);
+    QCOMPARE(SeparateControl::isAlwaysSeparateKind(code), separate && code != 28);
+}
+
 void TestItemGroup::theFirstFreeNumberOverTheFourDigitBound_data()
 {
     QTest::addColumn<QString>("prefix");
@@ -330,6 +418,41 @@ void TestItemGroup::usedNumbersAreThoseOfThePrefixAlone()
     ControlIds::setId(&item, "SB0002");
     QCOMPARE(item.data(66537).toStringList().size(), list.size());
     QCOMPARE(ControlIds::id(&item), QStringLiteral("SB0002"));
+}
+
+// Several families asked in turn, with IDs already held below, between and above the numbers
+// handed out, and one of a prefix that starts another: each number is the one firstFree gives
+// over what is held and handed out so far.
+void TestItemGroup::numberingHandsOutWhatFirstFreeGivesOneAtATime()
+{
+    const QStringList held{"SB0000", "SB0002", "SB0003", "DD0001", "S0000", "SB10000", "", "DD0004", "SBX0001"};
+    ControlIds::Numbering numbering;
+    for (const QString &id : held)
+        numbering.take(id);
+    QHash<QString, QSet<int>> used;
+    const QStringList asked{"SB", "DD", "SB", "S", "DD", "SB", "DD", "DD", "S", "SB", "MF"};
+    QStringList given, expected;
+    for (const QString &prefix : asked) {
+        if (!used.contains(prefix))
+            ControlIds::collectUsed(held, prefix, used[prefix]);
+        const QString id = ControlIds::firstFree(prefix, used[prefix]);
+        used[prefix].insert(id.mid(prefix.size()).toInt());
+        expected << id;
+        given << numbering.next(prefix);
+    }
+    QCOMPARE(given, expected);
+    QCOMPARE(given, (QStringList{"SB0001", "DD0000", "SB0004", "S0001", "DD0002", "SB0005", "DD0003", "DD0005",
+                                 "S0002", "SB0006", "MF0000"}));
+
+    // An item without an address list gets one of 21 entries, its ID at entry 19.
+    QRectItem bare(QRectF(0, 0, 1, 1), nullptr);
+    ControlIds::setId(&bare, QStringLiteral("SB0001"));
+    QCOMPARE(bare.data(66537).toStringList().size(), 21);
+    QCOMPARE(ControlIds::id(&bare), QStringLiteral("SB0001"));
+    QRectItem fresh(QRectF(0, 0, 1, 1), nullptr);
+    ControlIds::setIdOnBare(&fresh, QStringLiteral("DD0007"));
+    QCOMPARE(fresh.data(66537).toStringList().size(), 21);
+    QCOMPARE(ControlIds::idInList(fresh.data(66537).toStringList()), QStringLiteral("DD0007"));
 }
 
 // A user group takes no ID: its members do, however deep the groups nest.

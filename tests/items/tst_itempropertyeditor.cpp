@@ -5,6 +5,9 @@
 #include "items/itemscaling.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
+#include "items/vectorpicture.h"
+
+#include <QFile>
 
 #include <QtTest>
 
@@ -22,6 +25,7 @@ private slots:
     void lineWidthMovesPointsAndArrow();
     void pictureHeightSurvivesSaving();
     void groupScalesAboutItsTopLeft();
+    void everyPartOfAPlacedGroupScalesInPlace();
     void sameSizeAgainChangesNothing();
     void curveKeepsOneArrowHead();
     void setProperty_data();
@@ -115,6 +119,55 @@ void TestItemPropertyEditor::groupScalesAboutItsTopLeft()
     QCOMPARE(rect->sceneBoundingRect().top(), before.top());
     QCOMPARE(rect->sceneBoundingRect().height(), 40.0);
     QCOMPARE(group->childItems().size(), 2);
+}
+
+// A group away from the origin, its parts (a rectangle, a bitmap, a vector picture, a text) each
+// placed on their own: a new width and height scale every part about the group's top left,
+// each keeping its place in the group.
+void TestItemPropertyEditor::everyPartOfAPlacedGroupScalesInPlace()
+{
+    const QString svg = env.path("part.svg");
+    {
+        QFile f(svg);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10'/></svg>");
+    }
+    auto *rect = new QRectItem(QRectF(0, 0, 30, 20), nullptr);
+    rect->setLineType(0);
+    QPixmap bits(16, 12);
+    bits.fill(Qt::red);
+    auto *picture = new QPixmapItem(bits, QSize(16, 12));
+    picture->setPos(40, 5);
+    VectorPicture *vector = ItemStream::makeSvgItem(svg);
+    vector->setPos(10, 30);
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 24, 10), QStringLiteral("t"));
+    text->setPos(60, 28);
+    QScopedPointer<QItemGroup> group(groupOf({rect, picture, vector, text}, 199, {}, 1));
+    group->setPos(70, 45);
+    const QList<QGraphicsItem *> parts{rect, picture, vector, text};
+    QList<QRectF> before;
+    for (QGraphicsItem *part : parts)
+        before << part->sceneBoundingRect();
+    const QRectF box = group->sceneBoundingRect();
+    const double sx = 2.0, sy = 1.5;
+    ItemPropertyEditor editor(group.data());
+    editor.setWidth(box.width() * sx);
+    editor.setHeight(box.height() * sy);
+    QCOMPARE(group->sceneBoundingRect().topLeft(), box.topLeft());
+    const auto near = [](const QRectF &a, const QRectF &b) {
+        return qAbs(a.left() - b.left()) < 1.01 && qAbs(a.top() - b.top()) < 1.01 && qAbs(a.width() - b.width()) < 2.01
+            && qAbs(a.height() - b.height()) < 2.01;
+    };
+    for (int i = 0; i < parts.size(); ++i) {
+        const QRectF r = before.at(i);
+        const QRectF expected(box.left() + (r.left() - box.left()) * sx, box.top() + (r.top() - box.top()) * sy,
+                              r.width() * sx, r.height() * sy);
+        const QRectF now = parts.at(i)->sceneBoundingRect();
+        QVERIFY2(near(now, expected), qPrintable(QStringLiteral("part %1: (%2, %3, %4 x %5), expected (%6, %7, %8 x %9)")
+                                                     .arg(i).arg(now.left()).arg(now.top()).arg(now.width()).arg(now.height())
+                                                     .arg(expected.left()).arg(expected.top()).arg(expected.width())
+                                                     .arg(expected.height())));
+    }
 }
 
 void TestItemPropertyEditor::sameSizeAgainChangesNothing()

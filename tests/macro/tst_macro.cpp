@@ -238,6 +238,67 @@ private slots:
         QCOMPARE(thread.failedMacro(), QStringLiteral("bad"));
     }
 
+    // Three macros and a library, one macro failing first, in the middle, last or none: the
+    // macros compiled one by one go on past a failure, each reported, the failure named; the
+    // project compile stops at it and runs make for none after it.
+    void aFailureAnywhereInTheRun_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+        QTest::newRow("none") << -1;
+    }
+
+    void aFailureAnywhereInTheRun()
+    {
+        QFETCH(int, failing);
+        TestEnv env;
+        installFakeMake(env.programFolder());
+        const QStringList names{"m0", "m1", "m2"};
+        QVector<MacroRecord> list;
+        for (int i = 0; i < 3; ++i) {
+            list << macroNamed(names.at(i), i == failing ? QStringLiteral("#error x\n") : MacroNames::newMacroTemplate());
+            if (i == 0) {
+                list << macroNamed(QStringLiteral("lib"));
+                list.last().isMacro = false;
+            }
+        }
+        const QString log = env.path(QStringLiteral("script/make.log"));
+        const QString failedName = failing < 0 ? QString() : names.at(failing);
+
+        MacroCmptrd thread;
+        QSignalSpy spy(&thread, &MacroCmptrd::signalOutPut);
+        for (MacroRecord &m : list)
+            thread.enqueueMacro(&m);
+        thread.start();
+        QVERIFY(thread.wait(20000));
+        QStringList reported;
+        for (const QList<QVariant> &row : std::as_const(spy))
+            reported << row.at(0).toString();
+        QCOMPARE(reported, names);
+        QCOMPARE(thread.resultOk(), failing < 0);
+        QCOMPARE(thread.failedMacro(), failedName);
+        for (const MacroRecord &m : std::as_const(list)) {
+            if (m.isMacro)
+                QVERIFY2(m.isCompiled() == (m.sName != failedName), qPrintable(m.sName));
+        }
+        QCOMPARE(readFile(log), QByteArray("m0\nm1\nm2\n"));
+
+        QVERIFY(QFile::remove(log));
+        spy.clear();
+        thread.startCompileAll(list);
+        QVERIFY(thread.wait(20000));
+        QCOMPARE(thread.resultOk(), failing < 0);
+        QCOMPARE(thread.failedMacro(), failedName);
+        const QStringList made = failing < 0 ? names : names.mid(0, failing + 1);
+        reported.clear();
+        for (const QList<QVariant> &row : std::as_const(spy))
+            reported << row.at(0).toString();
+        QCOMPARE(reported, made);
+        QCOMPARE(readFile(log), (made.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+
     void aStopEndsMakeAndLeavesTheMacroUncompiled()
     {
         TestEnv env;

@@ -39,6 +39,15 @@ void TestAddressText::parse_data()
     QTest::newRow("lw12 keeps case") << "lw12" << 1 << 1 << 0 << 1 << "12" << "lw" << "";
     QTest::newRow("RWI4095") << "RWI4095" << 1 << 1 << 0 << 2 << "4095" << "RWI" << "";
     QTest::newRow("LB4096") << "LB4096" << 0 << 5 << 0 << 0 << "" << "" << "";
+    // Each internal area at both ends of its range and one past it.
+    QTest::newRow("LW0") << "LW0" << 1 << 1 << 0 << 1 << "0" << "LW" << "";
+    QTest::newRow("LW4095") << "LW4095" << 1 << 1 << 0 << 1 << "4095" << "LW" << "";
+    QTest::newRow("LW4096") << "LW4096" << 1 << 5 << 0 << 0 << "" << "" << "";
+    QTest::newRow("rwi0") << "rwi0" << 1 << 1 << 0 << 2 << "0" << "rwi" << "";
+    QTest::newRow("RWI4096") << "RWI4096" << 1 << 5 << 0 << 0 << "" << "" << "";
+    QTest::newRow("zeros before the last number") << "LW00004095" << 1 << 1 << 0 << 1 << "00004095" << "LW" << "";
+    QTest::newRow("zeros before one past it") << "LW00004096" << 1 << 5 << 0 << 0 << "" << "" << "";
+    QTest::newRow("zeros before five digits") << "LB010000" << 0 << 5 << 0 << 0 << "" << "" << "";
     QTest::newRow("too large for int") << "LB99999999999" << 0 << 5 << 0 << 0 << "" << "" << "";
     QTest::newRow("too large for int64") << "LW999999999999999999999999" << 1 << 5 << 0 << 0 << "" << "" << "";
     QTest::newRow("LW for a bit") << "LW1" << 0 << 6 << 0 << 0 << "" << "" << "";
@@ -55,6 +64,8 @@ void TestAddressText::parse_data()
     QTest::newRow("nothing after bracket") << "[PLC1]" << 1 << 10 << 0 << 0 << "" << "" << "";
     QTest::newRow("second bracket") << "[PLC1]]D1" << 1 << 10 << 0 << 0 << "" << "" << "";
     QTest::newRow("PLC out of range") << "[PLC1]D8000" << 1 << 5 << 0 << 0 << "" << "" << "";
+    QTest::newRow("PLC last word") << "[PLC1]D7999" << 1 << 1 << 1 << 6 << "7999" << "D" << "PLC1";
+    QTest::newRow("PLC first word") << "[PLC1]D0" << 1 << 1 << 1 << 6 << "0" << "D" << "PLC1";
     QTest::newRow("PLC number too large") << "[PLC1]D99999999999" << 1 << 5 << 0 << 0 << "" << "" << "";
     QTest::newRow("PLC wrong kind") << "[PLC1]D1" << 0 << 6 << 0 << 0 << "" << "" << "";
     QTest::newRow("PLC bad digit") << "[PLC1]X18" << 0 << 10 << 0 << 0 << "" << "" << "";

@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/keyboard/keyboarditem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/qitemgroup.h"
@@ -29,6 +30,9 @@ private slots:
     void gifAndVectorFilesAreCopied();
     void collectAndRestoreSwitchPictures();
     void galleryPictureOfAGifDisplayTravels();
+    void aDataDisplayTakesThePictureOfItsMode_data();
+    void aDataDisplayTakesThePictureOfItsMode();
+    void aKeyTakesItsPictureOnlyWhileItShowsIt();
 
 private:
     QString bitmap(const QString &name, int w, int h, QColor color = Qt::red)
@@ -192,6 +196,74 @@ void TestPictures::collectAndRestoreSwitchPictures()
     QCOMPARE(second->pictures.at(0).sPath, b);
     QVERIFY(second->pictures.at(1).sPath.isEmpty());
     delete group;
+}
+
+// Each mode of a data display with each picture kind: the picture of the mode's own head
+// travels for a bitmap or a vector picture (kinds 0 and 1), not without a picture (3), and the
+// other modes' heads keep their paths; the restore gives the head its own back.
+void TestPictures::aDataDisplayTakesThePictureOfItsMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("pictureKind");
+    QTest::addColumn<bool>("travels");
+    for (int mode = 0; mode < 3; ++mode) {
+        for (int kind : {0, 1, 3})
+            QTest::addRow("mode %d, picture kind %d", mode, kind) << mode << kind << (kind <= 1);
+    }
+}
+
+void TestPictures::aDataDisplayTakesThePictureOfItsMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, pictureKind);
+    QFETCH(bool, travels);
+    Project project;
+    project.replaceRecords(nullptr, nullptr, new ProjectInfo);
+    project.projectInfo->sProjectName = "demo";
+    PictureExport pictures(project);
+    DataDisplayItem display;
+    display.mode = mode;
+    display.nPictureKind = pictureKind;
+    display.addToGroup(new QRectItem(QRectF(0, 0, 20, 20), nullptr));
+    DisplayHead *heads[3] = {&display.numeric, &display.ascii, &display.dateTime};
+    const char *names[3] = {"number", "text", "clock"};
+    QString sources[3];
+    for (int m = 0; m < 3; ++m) {
+        sources[m] = bitmap(QStringLiteral("heads/%1.png").arg(names[m]), 20, 20);
+        heads[m]->sPicturePath = sources[m];
+    }
+    QMap<QString, QString> pathMap;
+    pictures.collectItemPictures(&display, pathMap);
+    for (int m = 0; m < 3; ++m) {
+        if (m == mode && travels)
+            QCOMPARE(heads[m]->sPicturePath, QStringLiteral("Picture/demo/%1.PNG").arg(names[m]));
+        else
+            QCOMPARE(heads[m]->sPicturePath, sources[m]);
+    }
+    QCOMPARE(pathMap.size(), travels ? 1 : 0);
+    pictures.restoreItemPictures(&display, pathMap);
+    for (int m = 0; m < 3; ++m)
+        QCOMPARE(heads[m]->sPicturePath, sources[m]);
+}
+
+void TestPictures::aKeyTakesItsPictureOnlyWhileItShowsIt()
+{
+    Project project;
+    project.replaceRecords(nullptr, nullptr, new ProjectInfo);
+    project.projectInfo->sProjectName = "demo";
+    PictureExport pictures(project);
+    const QString source = bitmap("keys/enter.png", 16, 16);
+    for (const bool shown : {false, true}) {
+        KeyBoardItem key;
+        key.addToGroup(new QRectItem(QRectF(0, 0, 16, 16), nullptr));
+        key.params.usePicture = shown;
+        key.params.keyPicture = source;
+        QMap<QString, QString> pathMap;
+        pictures.collectItemPictures(&key, pathMap);
+        QCOMPARE(key.params.keyPicture, shown ? QStringLiteral("Picture/demo/enter.PNG") : source);
+        pictures.restoreItemPictures(&key, pathMap);
+        QCOMPARE(key.params.keyPicture, source);
+    }
 }
 
 VTL_TEST_MAIN(TestPictures)

@@ -4,6 +4,7 @@
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/userproject.h"
 #include "core/globals.h"
 #include "controls/animation/animationitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
@@ -180,6 +181,7 @@ private slots:
     void packThenUnpackGivesTheSameProjectAndPictures();
     void everyControlPictureTravels();
     void everyPictureOfEveryControlTravelsApart();
+    void aUserProjectTravelsWhole();
     void unsafeNamesUnpackNothingOutside_data();
     void unsafeNamesUnpackNothingOutside();
     void linkedPictureFolderIsRefused();
@@ -187,7 +189,11 @@ private slots:
     void damagedArchivesReportAndWriteNothing();
     void hostileArchivesAreRefusedWhole();
     void fullDiskPackAndUnpackKeepEarlierFiles();
+    void aFolderInThePlaceOfAPictureRefusesTheUnpack_data();
+    void aFolderInThePlaceOfAPictureRefusesTheUnpack();
     void failedPackIsReportedAndRestores();
+    void unreadablePicturesAreCountedWhereverTheyStand_data();
+    void unreadablePicturesAreCountedWhereverTheyStand();
     void dialogChecksNamesAndAsks();
     void dialogPacksAndUnpacksWithProgress();
     void browseLeavesTheOverwriteQuestionToTheDialog();
@@ -639,6 +645,59 @@ void TestProjectArchive::everyPictureOfEveryControlTravelsApart()
     QCOMPARE(archived.size(), colourOf.size());
 }
 
+// A project as users build it (several screens and windows, two links, pictures from a file
+// on each screen and from the gallery, a start screen, alarms, recipes, macros) packed and
+// unpacked in another program folder: it opens there with every placed thing at its ID, of its
+// kind and with its address; every picture from a file names the archived copy, which shows
+// the source's pixels; the project it was packed from is left as it was.
+void TestProjectArchive::aUserProjectTravelsWhole()
+{
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    Project p;
+    const UserProject::Built built = UserProject::build(p, env);
+    QVERIFY2(built.refused.isEmpty(), qPrintable(built.refused.join(", ")));
+    QVERIFY(built.of(UserProject::What::PictureFromFile).size() >= 2);
+    const QByteArray before = ProjectFile::bytes(p, 0);
+    ProjectArchiver archiver(p);
+    QDir().mkpath(env.path("out"));
+    const ProjectArchive::Result packed = archiver.packProject(env.path("out/user.vtr"));
+    QVERIFY2(packed.ok, qPrintable(packed.error));
+    QCOMPARE(ProjectFile::bytes(p, 0), before);
+
+    TestEnv other;
+    QVERIFY(other.copyFromProgramDir("model.dat"));
+    QVERIFY(QFile::copy(env.path("out/user.vtr"), other.path("user.vtr")));
+    AppPaths::setProgramFolderOverride(other.programFolder());
+    QDir::setCurrent(other.programFolder());
+    QDir().mkpath(other.path("back"));
+    ProjectArchiver unpacker;
+    const ProjectArchive::Result unpacked = unpacker.unpackProject(other.path("user.vtr"), other.path("back/user.sm"));
+    QVERIFY2(unpacked.ok, qPrintable(unpacked.error));
+    Project back;
+    QVERIFY(ProjectFile::read(back, other.path("back/user.sm")));
+    QCOMPARE(back.sceneList.size(), p.sceneList.size());
+    for (const UserProject::Placed &placed : built.placed) {
+        QGraphicsItem *item = UserProject::find(back, placed);
+        QVERIFY2(item, qPrintable(placed.label));
+        QCOMPARE(VtlItemData::kind(item), VtlItemData::kind(placed.item));
+        QCOMPARE(bool(item->flags() & QGraphicsItem::ItemIsMovable), !placed.locked);
+        QCOMPARE(item->sceneBoundingRect(), placed.item->sceneBoundingRect());
+        if (placed.what != UserProject::What::PictureFromFile)
+            continue;
+        const QString path = pictureOf(item);
+        QVERIFY2(path.startsWith("Picture/userproject/"), qPrintable(placed.label + ": " + path));
+        const QImage shown(other.path(path));
+        QVERIFY2(!shown.isNull(), qPrintable(path));
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(250, 200, 30));
+    }
+    QVERIFY(back.systemParams->sStartScreenPicture.startsWith("Picture/userproject/"));
+    QVERIFY(!QImage(other.path(back.systemParams->sStartScreenPicture)).isNull());
+    QCOMPARE(back.systemParams->plcLinks.size(), built.links.size());
+    QCOMPARE(back.macros.size(), built.macroNames.size());
+    AppPaths::setProgramFolderOverride(env.programFolder());
+    QDir::setCurrent(env.programFolder());
+}
+
 void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()
 {
     QTest::addColumn<QString>("folder");
@@ -847,6 +906,41 @@ void TestProjectArchive::fullDiskPackAndUnpackKeepEarlierFiles()
     }
 }
 
+// A folder stands where the first, a middle or the last of three pictures would go: the
+// unpack is refused naming it, and nothing of the archive lands, the earlier project file and
+// pictures included.
+void TestProjectArchive::aFolderInThePlaceOfAPictureRefusesTheUnpack_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("first") << "a.png";
+    QTest::newRow("middle") << "b.png";
+    QTest::newRow("last") << "c.png";
+}
+
+void TestProjectArchive::aFolderInThePlaceOfAPictureRefusesTheUnpack()
+{
+    QFETCH(QString, blocked);
+    TestEnv work;
+    QVERIFY(writeAll(work.path("x.sm"), "earlier project"));
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        QVERIFY(writeAll(work.path(QStringLiteral("Picture/p/") + name), QByteArray("earlier ") + name));
+    QVERIFY(QFile::remove(work.path("Picture/p/" + blocked)));
+    QVERIFY(writeAll(work.path("Picture/p/" + blocked + "/inside.txt"), "kept"));
+    QVERIFY(writeAll(work.path("a.vtr"), craftArchive("Picture/p", {{"resource/a.png", "A"}, {"resource/b.png", "B"},
+                                                                     {"resource/c.png", "C"}})));
+    const QStringList before = filesBelow(work.programFolder());
+    ProjectArchiver archiver;
+    const ProjectArchive::Result result = archiver.unpackProject(work.path("a.vtr"), work.path("x.sm"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(blocked), qPrintable(result.error));
+    QCOMPARE(filesBelow(work.programFolder()), before);
+    QCOMPARE(readAll(work.path("x.sm")), QByteArray("earlier project"));
+    for (const char *name : {"a.png", "b.png", "c.png"}) {
+        if (blocked != QLatin1String(name))
+            QCOMPARE(readAll(work.path(QStringLiteral("Picture/p/") + name)), QByteArray("earlier ") + name);
+    }
+}
+
 void TestProjectArchive::failedPackIsReportedAndRestores()
 {
     Project p;
@@ -888,6 +982,39 @@ void TestProjectArchive::failedPackIsReportedAndRestores()
         QVERIFY2(archiver.pictures()->exports.isEmpty(), c.name);
         QDir(env.path("resource")).removeRecursively();
     }
+}
+
+// Of three pictures to pack, the first, a middle one, the last or two are gone: the pack is
+// refused with the count of those gone, and the earlier archive stays whole.
+void TestProjectArchive::unreadablePicturesAreCountedWhereverTheyStand_data()
+{
+    QTest::addColumn<QStringList>("gone");
+    QTest::newRow("first") << QStringList{"a.png"};
+    QTest::newRow("middle") << QStringList{"b.png"};
+    QTest::newRow("last") << QStringList{"c.png"};
+    QTest::newRow("first and last") << QStringList{"a.png", "c.png"};
+}
+
+void TestProjectArchive::unreadablePicturesAreCountedWhereverTheyStand()
+{
+    QFETCH(QStringList, gone);
+    Project p;
+    makeProject(p);
+    ProjectArchiver archiver(p);
+    listenToProgress(archiver);
+    const QStringList exported{"resource/a.png", "resource/b.png", "resource/c.png"};
+    for (const QString &file : exported) {
+        if (!gone.contains(file.mid(9)))
+            QVERIFY(writeAll(env.path(file), pngBytes(Qt::red)));
+    }
+    archiver.project.exportedFiles = [exported] { return exported; };
+    QVERIFY(writeAll(env.path("old.vtr"), "old archive"));
+    const ProjectArchive::Result result = archiver.packProject(env.path("old.vtr"));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, QStringLiteral("%1 张图片无法读取，未生成压缩文件").arg(gone.size()));
+    QVERIFY(!progress.contains(100));
+    QCOMPARE(readAll(env.path("old.vtr")), QByteArray("old archive"));
+    QDir(env.path("resource")).removeRecursively();
 }
 
 namespace {
@@ -1022,15 +1149,18 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
 
 void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
 {
-    // The real file dialog: the rows ask "是否覆盖该文件" themselves, so Qt must not ask first.
+    // The real file dialog: the rows ask "是否覆盖该文件" themselves, so Qt must not ask first;
+    // a name typed without its suffix gets the row's (the rows accept no other).
     Project p;
     ProjectArchiver archiver(p);
     Compress dialog(&archiver);
     QList<bool> confirms;
+    QStringList suffixes;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&confirms] {
+    connect(&poll, &QTimer::timeout, this, [&confirms, &suffixes] {
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             confirms << !files->testOption(QFileDialog::DontConfirmOverwrite);
+            suffixes << files->defaultSuffix();
             files->reject();
         }
     });
@@ -1039,6 +1169,7 @@ void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
         browse->click();
     poll.stop();
     QCOMPARE(confirms, QList<bool>({false, false}));
+    QCOMPARE(suffixes, QStringList({"vtr", "sm"}));
 }
 
 VTL_TEST_MAIN(TestProjectArchive)

@@ -33,6 +33,8 @@
 #include "project/projectactions.h"
 #include "mainwindow/screenactions.h"
 #include "project/projectfile.h"
+#include "project/projectcontext.h"
+#include "core/eitherdevice.h"
 #include "project/qfilepassworddlg.h"
 
 #include "items/vectorpicture.h"
@@ -50,9 +52,12 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 QByteArray fileBytes(const QString &name);
@@ -67,6 +72,9 @@ private slots:
     void init();
     void cleanup();
     void roundTripKeepsEveryItem();
+    void everyControlShowsAfterAnOpenWhatItShowedWhenSaved();
+    void everyScreenOfEveryKindReadsAlikeOnEitherDevice();
+    void everyFieldOfEachScreenComesBackItsOwn();
     void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
@@ -75,14 +83,19 @@ private slots:
     void saveAsTargetEndsWithItsProject();
     void cancelledOpenKeepsTheProject();
     void failedSaveAsChangesNothing();
+    void saveWritesIntoTheFolderHoweverItsTextEnds_data();
+    void saveWritesIntoTheFolderHoweverItsTextEnds();
+    void openThroughItsDialogOpensTheChosenFile();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
+    void theNextIdIsPastTheScreensItemsAndTheirGroupsMembers();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
     void equalZsKeepTheirStackingThroughSaveAndOpen();
     void topTwoSharingAZAndATopLevelPicture();
     void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
+    void aFileOfANewerVersionIsRefusedInEitherLanguage();
     void corruptCountsLeaveNoProjectOpen();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject();
@@ -221,6 +234,193 @@ void TestProjectFile::roundTripKeepsEveryItem()
     QCOMPARE(ProjectFile::bytes(p, 1), file);
     QCOMPARE(sceneBytes(p), shown);
     QCOMPARE(boxes, 0);
+}
+
+namespace {
+
+QImage drawnScreen(VtlDrawScene *scene)
+{
+    QImage image(scene->screenRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->screenRect);
+    return image;
+}
+
+// Each control of each screen with the state and language it shows.
+QStringList shownStates(const Project &p)
+{
+    QStringList out;
+    for (VtlDrawScene *scene : p.sceneList) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (item->type() == QItemGroup::Type) {
+                const auto *group = static_cast<QItemGroup *>(item);
+                out << QStringLiteral("%1 %2 kind %3 state %4 language %5")
+                           .arg(scene->sceneName, ControlIds::id(item))
+                           .arg(group->kind())
+                           .arg(group->currentState())
+                           .arg(group->currentLanguage());
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A project of every control kind, each control showing texts of its own in every state and
+// language, in the second state and the third language where it has them: after a save and an
+// open every screen is drawn as it was, each control in its own state and language.
+void TestProjectFile::everyControlShowsAfterAnOpenWhatItShowedWhenSaved()
+{
+    Project p;
+    QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
+    const int languages = p.systemParams->nLanguageCount;
+    QVERIFY(languages >= 3);
+    int inThirdLanguage = 0;
+    {
+        const ProjectContext::Scope working(p);
+        for (VtlDrawScene *scene : std::as_const(p.sceneList)) {
+            for (QGraphicsItem *item : scene->topLevelItems()) {
+                if (item->type() != QItemGroup::Type)
+                    continue;
+                auto *group = static_cast<QItemGroup *>(item);
+                group->setLanguageCount(languages);
+                for (int state = 0; state < 3; ++state) {
+                    for (int language = 0; language < languages; ++language)
+                        group->setStateText(state, language, QStringLiteral("S%1L%2").arg(state).arg(language));
+                }
+                group->changeState(1, 2);
+                // A control without such a state or language shows its own again, in its new texts.
+                if (group->currentLanguage() != 2)
+                    group->changeState(qMax(0, group->currentState()), qMax(0, group->currentLanguage()));
+                else
+                    ++inThirdLanguage;
+            }
+        }
+    }
+    QVERIFY(inThirdLanguage >= 2);
+    const QStringList states = shownStates(p);
+    QList<QImage> drawn;
+    for (VtlDrawScene *scene : std::as_const(p.sceneList))
+        drawn << drawnScreen(scene);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+
+    Project back;
+    QVERIFY(ProjectFile::read(back, fileName()));
+    QCOMPARE(back.sceneList.size(), p.sceneList.size());
+    QCOMPARE(shownStates(back), states);
+    for (int i = 0; i < back.sceneList.size(); ++i)
+        QVERIFY2(drawnScreen(back.sceneList.at(i)) == drawn.at(i), qPrintable(back.sceneList.at(i)->sceneName));
+    QCOMPARE(boxes, 0);
+}
+
+// Each screen of a project of every control kind, read as the open reads it (its own device,
+// runs of fields at once) and field by field (a buffer), whole and cut short at a stride: the
+// same items and bytes back, or the same refusal.
+void TestProjectFile::everyScreenOfEveryKindReadsAlikeOnEitherDevice()
+{
+    Project p;
+    QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
+    const ProjectContext::Scope working(p);
+    const auto readOn = [](bool opened, const QByteArray &bytes, bool *ok) {
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
+        pinStreamVersion(in);
+        auto scene = std::make_unique<VtlDrawScene>();
+        *ok = SceneStream::readScene(in, scene.get()) && in.status() == QDataStream::Ok;
+        return scene;
+    };
+    for (VtlDrawScene *scene : std::as_const(p.sceneList)) {
+        const QByteArray bytes = sceneBytes(scene);
+        bool fastOk = false, slowOk = false;
+        const auto fast = readOn(true, bytes, &fastOk);
+        const auto slow = readOn(false, bytes, &slowOk);
+        QVERIFY2(fastOk && slowOk, qPrintable(scene->sceneName));
+        QCOMPARE(fast->topLevelItems().size(), scene->topLevelItems().size());
+        QCOMPARE(sceneBytes(fast.get()), bytes);
+        QCOMPARE(sceneBytes(slow.get()), bytes);
+        for (int cut = 1; cut < bytes.size(); cut += 61) {
+            const auto a = readOn(true, bytes.left(cut), &fastOk);
+            const auto b = readOn(false, bytes.left(cut), &slowOk);
+            QVERIFY2(!fastOk && !slowOk, qPrintable(QStringLiteral("%1 cut at %2").arg(scene->sceneName).arg(cut)));
+            QCOMPARE(a->topLevelItems().size(), 0);
+            QCOMPARE(b->topLevelItems().size(), 0);
+        }
+    }
+}
+
+// Two screens and a window whose every field of the screen record differs from its default and
+// from the other screens' (a window placed away from the corner, flags set and not, two
+// screen macros each with its own rate, count, mode and trigger): each reads back its own.
+void TestProjectFile::everyFieldOfEachScreenComesBackItsOwn()
+{
+    const auto trigger = [](int i) {
+        MacroTrigger t;
+        t.sMacroName = QStringLiteral("macro%1").arg(i);
+        t.sEntry = QStringLiteral("entry%1").arg(i);
+        t.nRate = 3 + i;
+        t.nRunCount = 20 + 7 * i;
+        t.nMode = qint16(i % 2);
+        t.triggerAddr.sAddrNum = QString::number(60 + i);
+        t.nExtraValue = 90 + i;
+        t.bExtraFlag = i % 2 == 0;
+        return t;
+    };
+    QList<VtlDrawScene *> written;
+    for (int s = 0; s < 3; ++s) {
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("screen%1").arg(s);
+        scene->sceneNumber = QStringLiteral("00%1").arg(s + 4);
+        scene->nSceneKind = s == 2 ? 1 : 0;
+        scene->setScreenRect(QRectF(0, 0, 320 + 40 * s, 200 + 10 * s));
+        scene->backColor = QColor(10 + s, 20 + s, 30 + s);
+        scene->frontColor = QColor(40 + s, 50 + s, 60 + s);
+        scene->backgroundMode = s;
+        scene->fillPattern = 5 + s;
+        scene->picturePath = QStringLiteral("pictures/back%1.png").arg(s);
+        scene->centered = s != 1;
+        scene->windowFlag = s == 1 || s == 2;
+        scene->windowPos = QPoint(17 + 100 * s, 9 + 30 * s);
+        scene->sceneFlag = s == 0;
+        scene->closeButton = s == 2;
+        scene->startScreen = s == 1;
+        for (int v = 0; v < 3; ++v)
+            scene->sceneValues[v] = 100 * s + 10 * v + 1;
+        scene->macroTriggers = {trigger(2 * s), trigger(2 * s + 1)};
+        written << scene;
+    }
+    for (VtlDrawScene *scene : std::as_const(written)) {
+        const QByteArray bytes = sceneBytes(scene);
+        for (const bool opened : {false, true}) {
+            EitherDevice device(bytes, opened);
+            QDataStream in(device.device());
+            pinStreamVersion(in);
+            VtlDrawScene back;
+            QVERIFY(SceneStream::readScene(in, &back));
+            QCOMPARE(back.sceneName, scene->sceneName);
+            QCOMPARE(back.sceneNumber, scene->sceneNumber);
+            QCOMPARE(back.nSceneKind, scene->nSceneKind);
+            QCOMPARE(back.screenRect, scene->screenRect);
+            QCOMPARE(back.backColor, scene->backColor);
+            QCOMPARE(back.frontColor, scene->frontColor);
+            QCOMPARE(back.backgroundMode, scene->backgroundMode);
+            QCOMPARE(back.fillPattern, scene->fillPattern);
+            QCOMPARE(back.picturePath, scene->picturePath);
+            QCOMPARE(back.centered, scene->centered);
+            QCOMPARE(back.windowFlag, scene->windowFlag);
+            QCOMPARE(back.windowPos, scene->windowPos);
+            QCOMPARE(back.sceneFlag, scene->sceneFlag);
+            QCOMPARE(back.closeButton, scene->closeButton);
+            QCOMPARE(back.startScreen, scene->startScreen);
+            for (int v = 0; v < 3; ++v)
+                QCOMPARE(back.sceneValues[v], scene->sceneValues[v]);
+            QCOMPARE(back.macroTriggers.size(), 2);
+            for (int t = 0; t < 2; ++t)
+                QVERIFY2(back.macroTriggers.at(t) == scene->macroTriggers.at(t), qPrintable(scene->sceneName));
+        }
+    }
+    qDeleteAll(written);
 }
 
 void TestProjectFile::projectWithoutAWindowReadsBackEqual()
@@ -615,6 +815,84 @@ void TestProjectFile::failedSaveAsChangesNothing()
     VtlDialogs::setFileAnswerer(nullptr);
 }
 
+// The project's folder as a project file may hold it, with slashes or backslashes, with or
+// without one at its end: File > Save writes the project's file in that folder, the folder
+// keeps a separator at its end from then on, and the project is saved from that step alone.
+void TestProjectFile::saveWritesIntoTheFolderHoweverItsTextEnds_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("slashes, one at the end") << "/" << "/";
+    QTest::newRow("slashes, none at the end") << "/" << "";
+    QTest::newRow("backslashes, one at the end") << "\\" << "\\";
+    QTest::newRow("backslashes, none at the end") << "\\" << "";
+}
+
+void TestProjectFile::saveWritesIntoTheFolderHoweverItsTextEnds()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, end);
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    // A folder of the row's own: an earlier row's file is not this one's.
+    static int row = 0;
+    const QString target = env.path(QStringLiteral("elsewhere%1").arg(++row));
+    QVERIFY(QDir().mkpath(target));
+    QString &folder = w.project->projectInfo->sProjectFolder;
+    folder = QString(target).replace(QLatin1Char('/'), separator.at(0)) + end;
+    w.project->projectInfo->sProjectName = "named";
+    w.project->setModified();
+    auto *save = w.findChild<QAction *>("action_save");
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    QCOMPARE(boxes, 0);
+    QVERIFY(QFile::exists(target + "/named.sm"));
+    QVERIFY(w.project->saved);
+    QVERIFY(!save->isEnabled());
+    QVERIFY2(folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')), qPrintable(folder));
+    Project back;
+    QVERIFY(ProjectFile::read(back, target + "/named.sm"));
+    QCOMPARE(back.sceneList.size(), w.project->sceneList.size());
+}
+
+// File > Open through its dialog, as a user chooses the file, while the newest recent project
+// lies elsewhere: the project opens, saved, and the dialogs after it (Save As) start in the
+// chosen file's folder.
+void TestProjectFile::openThroughItsDialogOpensTheChosenFile()
+{
+    MainWindow w;
+    {
+        Project p;
+        makeProject(p);
+        p.sceneList.first()->sceneName = "chosen";
+        QVERIFY(QDir().mkpath(env.path("picked")));
+        QVERIFY(ProjectFile::write(p, env.path("picked/one.sm"), 1));
+        QVERIFY(QDir().mkpath(env.path("recent")));
+        QVERIFY(ProjectFile::write(p, env.path("recent/last.sm"), 1));
+    }
+    w.projectActions->addRecentFile(env.path("recent/last.sm"));
+    QStringList folders;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        folders << r.folder;
+        return r.kind == VtlDialogs::FileRequest::Kind::Save ? QString() : env.path("picked/one.sm");
+    });
+    auto *open = w.findChild<QAction *>("action_open_pro");
+    QVERIFY(open);
+    open->trigger();
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->sceneList.first()->sceneName, QString("chosen"));
+    QVERIFY(w.project->saved);
+    QCOMPARE(QDir(folders.first()).absolutePath(), QDir(env.path("recent")).absolutePath());
+    w.findChild<QAction *>("action_save_as")->trigger();
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(QDir(folders.last()).absolutePath(), QDir(env.path("picked")).absolutePath());
+    VtlDialogs::setFileAnswerer(nullptr);
+}
+
 // A locked item shows its lock picture as soon as the project is open, selected or not.
 void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
 {
@@ -777,6 +1055,48 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
 
 // Shapes that share a z stack by the order they joined the screen; a save and an open, and a
 // second pair, give the screen back as the user left it (with a z apart for scale).
+// Every screen's items and the members of user groups at every depth hold item IDs, the
+// parts of a control and of a plain group none: the next ID is past the largest of them, each
+// one held is refused and the next one taken.
+void TestProjectFile::theNextIdIsPastTheScreensItemsAndTheirGroupsMembers()
+{
+    Project p;
+    const auto rect = [](int id) {
+        auto *r = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+        r->itemId = id;
+        return r;
+    };
+    for (int s = 0; s < 2; ++s) {
+        auto *scene = new VtlDrawScene;
+        scene->addItemWithZ(rect(3 + 10 * s), 1);
+        auto *user = new QItemGroup;
+        user->setData(VtlItemData::Kind, 199);
+        user->itemId = 2 + s;
+        auto *inner = new QItemGroup;
+        inner->setData(VtlItemData::Kind, 199);
+        inner->itemId = 4 + s;
+        inner->addToGroup(rect(s == 1 ? 41 : 6));
+        user->addToGroup(rect(7 + s));
+        user->addToGroup(inner);
+        scene->addItemWithZ(user, 2);
+        // A plain group's and a control's parts carry numbers no ID counts.
+        auto *plain = new QItemGroup;
+        plain->itemId = 5;
+        plain->addToGroup(rect(90));
+        scene->addItemWithZ(plain, 3);
+        p.addScene(scene);
+    }
+    QCOMPARE(p.nextItemId(), 42);
+    QList<int> ids = p.itemIdList;
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, (QList<int>{2, 3, 3, 4, 5, 5, 5, 6, 7, 8, 13, 41}));
+    for (int held : {3, 41, 7, 5})
+        QVERIFY2(!p.reserveItemId(held, false), qPrintable(QString::number(held)));
+    QVERIFY(p.reserveItemId(42, false));
+    QVERIFY(!p.reserveItemId(42, true));
+    QVERIFY(p.reserveItemId(90, false));
+}
+
 void TestProjectFile::equalZsKeepTheirStackingThroughSaveAndOpen()
 {
     Project saved;
@@ -915,6 +1235,46 @@ void TestProjectFile::tinyProjectMatchesGoldenBytes()
     if (qEnvironmentVariableIsSet("VTL_WRITE_GOLDEN"))
         QVERIFY(writeBytes(golden, bytes));
     QCOMPARE(bytes.toHex(), fileBytes(golden).toHex());
+}
+
+// The version this release writes opens; one past it is refused with the box of the shown
+// language, and leaves the project as it was.
+void TestProjectFile::aFileOfANewerVersionIsRefusedInEitherLanguage()
+{
+    Project saved;
+    makeProject(saved);
+    const QByteArray bytes = ProjectFile::bytes(saved, 1);
+    QString header;
+    qint32 version = 0;
+    {
+        QDataStream in(bytes);
+        pinStreamVersion(in);
+        in >> header >> version;
+    }
+    QCOMPARE(version, kProjectVersion);
+    const int at = 4 + int(header.size()) * 2;
+    QVERIFY(writeBytes(fileName(), bytes));
+    {
+        Project p;
+        QVERIFY(ProjectFile::read(p, fileName()));
+        QCOMPARE(boxes, 0);
+    }
+    QByteArray newer = bytes;
+    newer[at + 3] = char(kProjectVersion + 1);
+    QVERIFY(writeBytes(fileName(), newer));
+    for (const bool english : {false, true}) {
+        englishUi = english;
+        Project p;
+        const bool read = ProjectFile::read(p, fileName());
+        englishUi = false;
+        QVERIFY(!read);
+        QVERIFY(p.sceneList.isEmpty());
+        QVERIFY(!p.systemParams);
+        QCOMPARE(lastBox, english ? QStringLiteral("The project was made by a newer release of the software; please update the software")
+                                  : QStringLiteral("该组态是高版本软件生成，请将软件升级到最新版本"));
+        QCOMPARE(lastTitle, english ? QStringLiteral("Error") : QStringLiteral("错误"));
+    }
+    QCOMPARE(boxes, 2);
 }
 
 void TestProjectFile::olderVersionsOpenCompleted()

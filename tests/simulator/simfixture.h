@@ -59,6 +59,7 @@ inline std::string program_dir() {
 }
 
 inline void use_real_font() {
+  if (access("Firmware/HZ.bin", F_OK) == 0) return;  // linked by an earlier row of the test
   std::string src = program_dir() + "/Firmware/HZ.bin";
   if (symlink(src.c_str(), "Firmware/HZ.bin") != 0) abort();
 }
@@ -71,6 +72,7 @@ struct fx_control {
   int show_state = 1;
   int show_bit_number = -1;      // internal bit LB n decides, -1 none
   std::vector<std::pair<int, uint8_t>> bytes;  // further record bytes
+  std::vector<std::vector<uint16_t>> pictures;  // frames of w x h pixels after the solid ones
 };
 
 struct fx_screen {
@@ -141,7 +143,12 @@ inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
         std::vector<uint8_t> f = solid(c.w, c.h, colour);
         stream.insert(stream.end(), f.begin(), f.end());
       }
-      put32(rec, CTL_PICTURE_BYTES, (uint32_t)(c.frames.size() * c.w * c.h * 2));
+      for (const std::vector<uint16_t> &picture : c.pictures)
+        for (uint16_t colour : picture) {
+          stream.push_back((uint8_t)colour);
+          stream.push_back((uint8_t)(colour >> 8));
+        }
+      put32(rec, CTL_PICTURE_BYTES, (uint32_t)((c.frames.size() + c.pictures.size()) * c.w * c.h * 2));
       put32(rec, CTL_TOUCH_MODE, CTL_MODE_NONE);
       put32(rec, CTL_SHOW_MODE, (uint32_t)c.show_mode);
       put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)c.show_state);
@@ -161,6 +168,57 @@ inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
   write_file("compile/ControlPixel.dat", control_pixel);
   write_file("compile/PicLenPara.dat", piclen);
   write_rest_of_compile();
+}
+
+// A popup window's screen at (x, y), w x h.
+inline fx_screen fx_popup(int x, int y, int w, int h, uint16_t background = 0) {
+  fx_screen s;
+  s.type = SHEET_POPUP;
+  s.x = x;
+  s.y = y;
+  s.w = w;
+  s.h = h;
+  s.background = background;
+  return s;
+}
+
+// Touches each named key of the open keypad at its place, the finger down for a round of the
+// touch task and up again; false (and a failed check) when a key is not there.
+inline bool fx_keypad_keys(std::initializer_list<const char *> keys) {
+  for (const char *k : keys) {
+    gui_rect r;
+    if (!keypad_key_rect(k, &r)) {
+      fprintf(stderr, "  no key %s\n", k);
+      CHECK(false);
+      return false;
+    }
+    gui_pointer_state down = {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1}, up = {-1, -1, 0};
+    gui_store_pointer(&down);
+    os_advance(25);
+    gui_store_pointer(&up);
+    os_advance(25);
+  }
+  return true;
+}
+
+// A function switch at (x, y), 40 x 30, of a function code and its sub-code.
+inline fx_control fx_function_switch(int x, int y, int code, int sub = 0) {
+  fx_control c = {KIND_SWITCH, x, y, 40, 30, {0x07E0}};
+  const int32_t v[3] = {CTL_SWITCH_FN_FUNCTION, code, sub};
+  c.bytes = {{CTL_SWITCH_FUNCTION, (uint8_t)v[0]}, {CTL_SWITCH_FUNCTION + 1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_CODE + i, (uint8_t)(v[1] >> (8 * i))});
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_SUB + i, (uint8_t)(v[2] >> (8 * i))});
+  }
+  return c;
+}
+
+// VTL_KEEP_COMPILE names a folder that receives compile/ for the same road on a real display.
+inline void keep_compile_for_real_window() {
+  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+    CHECK(system(cmd.c_str()) == 0);
+  }
 }
 
 inline uint32_t px(uint16_t colour) { return display_color_to_pixel(colour); }

@@ -2,6 +2,7 @@
 // bit and condition alarms raised and cleared through internal memory, the active list's
 // dates and texts, the history's bound.
 #include <algorithm>
+#include <set>
 #include "common/testentry.h"
 
 #include "simulator/simfixture.h"
@@ -293,6 +294,96 @@ SIM_TEST(the_alarm_bar_joins_the_active_texts_within_2000_characters) {
 }
 
 namespace {
+// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
+void ticking_clock(panel_clock_t *c) {
+  const uint32_t s = 10 * 3600 + os_time_get() / 500;
+  c->second = (uint8_t)(s % 60);
+  c->minute = (uint8_t)(s / 60 % 60);
+  c->hour = (uint8_t)(s / 3600 % 24);
+  c->weekday = 3;
+  c->day = 16;
+  c->month = 12;
+  c->year = 2026;
+}
+std::vector<uint32_t> rows_of(int y0, int rows, int row_h) {
+  return std::vector<uint32_t>(rt.display.frame_buffer + y0 * rt.display.W,
+                               rt.display.frame_buffer + (y0 + rows * row_h) * rt.display.W);
+}
+}  // namespace
+
+// Bit and condition alarms raised one after another, each at its own time: an alarm cleared
+// first, in the middle or last leaves the others in the active list in their order, each
+// with its own number, date, time and text, and the alarm display shows them row for row as
+// before, moved up over the cleared one, the row it freed at the bottom empty.
+SIM_TEST(an_alarm_cleared_first_in_the_middle_or_last_leaves_the_others_whole) {
+  studio_alarms a;
+  a.bits.count = 10;
+  a.bits.first = "LB0";
+  a.cond_first = "LW10";
+  for (int w = 0; w < 2; ++w) {
+    studio_cond_alarm c;
+    c.limits[3] = w ? "200" : "100";
+    c.text = w ? "second cond" : "first cond";
+    a.cond.push_back(c);
+  }
+  // What raises each, in its order: bits 2, 5 and 7 and the two condition alarms.
+  const struct {
+    int bit, word, value;
+  } raise[] = {{2, -1, 0}, {-1, 10, 101}, {5, -1, 0}, {-1, 11, 201}, {7, -1, 0}};
+  auto set = [](int bit, int word, int value) {
+    if (bit >= 0) rt.memory.internal_bits[bit] = value ? 1 : 0;
+    else rt.memory.internal_words_w[word] = (uint16_t)value;
+  };
+  const int row_h = 30;
+  for (int cleared = 0; cleared < 5; cleared += 2) {  // the first, the middle and the last
+    rt_reset();
+    os_set_virtual_time(1);
+    startup_set_clock_source(ticking_clock);
+    boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 6 * row_h)});
+    std::vector<int> numbers;
+    std::vector<std::string> dates, times, texts;
+    for (const auto &r : raise) {
+      set(r.bit, r.word, r.bit >= 0 ? 1 : r.value);
+      os_advance(2000);
+    }
+    CHECK_EQ(active().count, 5);
+    for (int i = 0; i < 5; ++i) {
+      numbers.push_back(active().number[i]);
+      dates.push_back(active().date[i]);
+      times.push_back(active().time[i]);
+      texts.push_back(active().text[i]);
+    }
+    CHECK(std::set<std::string>(times.begin(), times.end()).size() == 5);
+    const std::vector<uint32_t> before = rows_of(0, 6, row_h);
+    set(raise[cleared].bit, raise[cleared].word, 0);
+    os_advance(2000);
+    CHECK_EQ(active().count, 4);
+    bool same = true;
+    for (int i = 0, j = 0; i < 5; ++i) {
+      if (i == cleared) continue;
+      same = same && active().number[j] == numbers[i] && dates[i] == active().date[j] &&
+             times[i] == active().time[j] && texts[i] == active().text[j];
+      ++j;
+    }
+    const std::vector<uint32_t> after = rows_of(0, 6, row_h);
+    const size_t row = (size_t)row_h * rt.display.W;
+    for (int r = 0; r < 5; ++r) {
+      // row r shows what row r (above the cleared one) or r + 1 (below it) showed; row 4 is empty
+      const int from = r < cleared ? r : r + 1;
+      const bool empty = r == 4;
+      const auto got = after.begin() + r * row;
+      same = same && (empty ? std::equal(got, got + row, before.begin() + 5 * row)
+                            : std::equal(got, got + row, before.begin() + from * row));
+    }
+    if (!same) {
+      fprintf(stderr, "  alarm %d cleared: the others are not as they were\n", cleared);
+      CHECK(false);
+    }
+    startup_set_clock_source(fixture_clock);
+  }
+}
+
+namespace {
 
 // The alarm blocks and a reply of a port set by hand, at the blocks' literal offsets: the
 // bit block's header (enabled 0, mode 3, count 4, address 8..), records of 76 bytes from 44
@@ -439,6 +530,108 @@ void click_at(int x, int y) {
 
 }  // namespace
 
+namespace {
+fx_control alarm_function_switch(int x, int sub) { return fx_function_switch(x, 230, 12, sub); }
+}  // namespace
+
+// The alarm display and the history display, three rows of ten alarms each, scrolled by the
+// alarm functions of their switches: a row down and up, a page down and up, each moving the
+// painted rows by as many as it says, and no further than the list's ends; clearing the
+// history empties its display.
+SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
+  studio_alarms a;
+  a.bits.count = 10;
+  const int row_h = 30;
+  std::vector<fx_control> controls = {alarm_list(KIND_ALARM, 3, true, 0, 3 * row_h),
+                                      alarm_list(KIND_ALARM_HISTORY, 3, true, 100, 3 * row_h)};
+  for (int sub = 4; sub <= 11; ++sub) controls.push_back(alarm_function_switch(5 + 58 * (sub - 4), sub));
+  controls.push_back(fx_function_switch(430, 192, 12, 3));  // clear the history
+  boot_with_controls(a, controls);
+  for (int b = 0; b < 10; ++b) {
+    rt.memory.internal_bits[b] = 1;
+    os_advance(500);  // raised one after another: the rows differ
+  }
+  CHECK_EQ(active().count, 10);
+  CHECK_EQ(rt.alarm.history.count, 10);
+  // Rows of the whole list as the display shows them at each scroll position.
+  for (int history = 0; history < 2; ++history) {
+    const int y0 = history ? 100 : 0, first_sub = history ? 8 : 4;
+    runtime_control &d = rt.screens.control[history];
+    auto rows_at = [&](int offset) {
+      put_le32(d.rec + 204, (uint32_t)offset);
+      d.redraw = 1;
+      os_advance(300);
+      return rows_of(y0, 3, row_h);
+    };
+    std::vector<std::vector<uint32_t>> at;
+    for (int off = 0; off <= 7; ++off) at.push_back(rows_at(off));
+    rows_at(0);
+    const struct {
+      int sub;  // of 4 (or 8): row down, row up, page up, page down
+      int offset;
+    } steps[] = {{1, 1}, {0, 0}, {1, 1}, {1, 2}, {0, 1}, {3, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 7}, {0, 6},
+                 {2, 3}, {3, 6}, {2, 3}, {2, 0}, {0, 0}, {3, 3}, {3, 6}, {1, 7}, {3, 7}};
+    for (const auto &st : steps) {
+      click_at(5 + 58 * (first_sub - 4 + st.sub) + 20, 245);
+      os_advance(300);
+      if (rows_of(y0, 3, row_h) != at[st.offset]) {
+        fprintf(stderr, "  %s display, function %d: not the rows from %d (offset %d)\n", history ? "history" : "alarm",
+                first_sub + st.sub, st.offset, le32s(d.rec + 204));
+        CHECK(false);
+        rows_at(st.offset);
+      }
+    }
+  }
+  // Clearing the history empties it and its display at once; the active alarms stay.
+  click_at(450, 205);
+  os_advance(300);
+  CHECK_EQ(rt.alarm.history.count, 0);
+  CHECK_EQ(active().count, 10);
+  CHECK_EQ(red_in(0, 100, 479, 189), 0);
+  CHECK(red_in(0, 0, 479, 89) > 0);
+}
+
+// Bit alarms that name screens: one raised shows its popup window over the screen, another
+// raised while the popup is open closes it and shows its base screen, and its clearing shows
+// the screen it names for that; an alarm on show names no change.
+SIM_TEST(alarm_screens_open_a_popup_and_a_base_screen_over_an_open_popup) {
+  studio_alarms a;
+  a.bits.count = 10;
+  studio_project p;
+  p.alarms = a;
+  fx_screen s0, s1, s2, p3 = fx_popup(100, 60, 200, 100, 0xFFE0);
+  s0.background = 0x001F;
+  s1.background = 0x07E0;
+  s2.background = 0xF800;
+  write_screens({s0, s1, s2, p3}, 0, p);
+  boot();
+  os_advance(2200);
+  auto screens = [](int n, uint16_t raise, uint16_t clear) {
+    uint8_t *r = rt.services.alarm_digital + 44 + 76 * n;
+    put_le16(r + 2, raise);
+    put_le16(r + 4, clear);
+  };
+  screens(3, 3, 0xFFFF);  // raised: the popup
+  screens(5, 1, 2);       // raised: screen 1; cleared: screen 2
+  uint8_t *sp = rt.sys.system_parameter;
+  rt.memory.internal_bits[3] = 1;
+  os_advance(1500);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 1);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  CHECK_EQ(fb(150, 100), px(0xFFE0));
+  rt.memory.internal_bits[5] = 1;
+  os_advance(3000);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 0);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(fb(150, 100), px(0x07E0));
+  rt.memory.internal_bits[5] = 0;
+  os_advance(3000);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 2);
+  CHECK_EQ(fb(150, 100), px(0xF800));
+  CHECK_EQ(active().count, 1);
+}
+
 // The alarm road on the panel: an alternate bit switch on LB5 at (40, 200) raises bit alarm
 // 5 in the alarm display over the top of the screen, and a second touch clears it. With
 // VTL_KEEP_COMPILE set the compiled folder is kept for a run on a real display.
@@ -454,10 +647,7 @@ SIM_TEST(road_a_switch_raises_and_clears_an_alarm_in_the_alarm_display) {
   put_i32(sw, 288, 1);
   put_i32(sw, 308 + CADDR_NUMBER, 5);
   boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 180), sw});
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   const int before = red_in(0, 0, 479, 179);
   click_at(90, 225);
   CHECK_EQ(rt.memory.internal_bits[5], 1);

@@ -449,6 +449,43 @@ SIM_TEST(a_bitmap_cut_to_one_column_or_row_draws_it) {
   rt_reset();
 }
 
+// Text in the reverse mode draws each glyph in the background colour on the text's colour,
+// in the kit's fonts and the file's: every pixel of its cell is the other colour of the same
+// text drawn plainly, none left as it was.
+SIM_TEST(text_in_reverse_swaps_its_two_colours) {
+  use_real_font();
+  sim_set_model(sim_model_by_name("RMX_043"));
+  for (const gui_font *font : {&gui_font_ascii16, &gui_font_ascii24, &font_file16, &font_file24}) {
+    rt_reset();
+    display_init();
+    gui_init();
+    backdrop();
+    gui_set_font(font);
+    gui_set_color(0x0000FF);
+    gui_set_bk_color(0xFF0000);
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    gui_disp_string_at("8A", 10, 10);
+    gui_set_draw_mode(GUI_DM_REV);
+    gui_disp_string_at("8A", 10, 100);
+    const uint32_t red = display_color_to_pixel(gui_color_to_index(0x0000FF)),
+                   blue = display_color_to_pixel(gui_color_to_index(0xFF0000));
+    int wrong = 0, inked = 0;
+    for (int y = 0; y < font->ysize; ++y)
+      for (int x = 0; x < 2 * 24; ++x) {
+        const uint32_t plain = rt.display.frame_buffer[(10 + y) * 480 + 10 + x],
+                       reverse = rt.display.frame_buffer[(100 + y) * 480 + 10 + x];
+        if (plain != red && plain != blue) continue;  // past the text
+        inked += plain == red;
+        wrong += reverse != (plain == red ? blue : red);
+      }
+    if (!inked || wrong) {
+      fprintf(stderr, "  font %d high: %d inked, %d pixels not swapped\n", font->ysize, inked, wrong);
+      CHECK(false);
+    }
+  }
+  rt_reset();
+}
+
 namespace {
 
 // The bounding box of what reaches the display driver.
@@ -1108,6 +1145,89 @@ SIM_TEST(the_shell_is_woken_once_per_waiting_frame_and_not_by_other_window_event
   gui_pointer_state finger = {};
   gui_get_pointer(&finger);
   CHECK(finger.x == 123 && finger.y == 45 && finger.pressed == 1);
+  shell_close(&s);
+  display_set_publish_hook(nullptr);
+  SDL_Quit();
+  rt_reset();
+}
+
+// The window's loop as shell_main runs it, a turn at a time on events SDL holds: the finger
+// goes down with a left press, follows the mouse while the button is held (kept on the
+// screen), stays put on a move without it and on another button, and lifts with the release;
+// a wake presents the frame published since; the window's close ends the loop.
+SIM_TEST(the_loop_takes_press_move_and_release_and_ends_when_the_window_closes) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  display_publish();
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+  shell_window s;
+  CHECK(shell_open(&s, sim_current_model()) == 1);
+  shell_wake_start();
+  shell_pacer pace;
+  virtual_ms = 1000;
+  shell_pacer_start(&pace, virtual_clock);
+  SDL_PumpEvents();
+  while (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) CHECK_EQ(shell_loop_turn(&s, &pace, -1), 1);
+  auto mouse = [](Uint32 type, int button, Uint32 held, int x, int y) {
+    SDL_Event e = {};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.state = held;
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = (Uint8)button;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  };
+  const struct {
+    const char *what;
+    Uint32 type;
+    int button;
+    Uint32 held;
+    int x, y;
+    gui_pointer_state finger;
+  } steps[] = {
+      {"a right press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 30, 40, {-1, -1, 0}},
+      {"a move with no button", SDL_MOUSEMOTION, 0, 0, 31, 41, {-1, -1, 0}},
+      {"a left press", SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 123, 45, {123, 45, 1}},
+      {"a move while held", SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 140, 60, {140, 60, 1}},
+      {"a move past the right edge", SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 600, 61, {479, 61, 1}},
+      {"a move past the bottom edge", SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 141, 300, {141, 271, 1}},
+      {"a move with the right button", SDL_MOUSEMOTION, 0, SDL_BUTTON_RMASK, 150, 70, {141, 271, 1}},
+      {"a right release", SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 150, 70, {141, 271, 1}},
+      {"the left release", SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 150, 70, {-1, -1, 0}},
+      {"a move after it", SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 160, 80, {-1, -1, 0}},
+  };
+  gui_pointer_state none = {-1, -1, 0};
+  gui_store_pointer(&none);
+  for (const auto &st : steps) {
+    mouse(st.type, st.button, st.held, st.x, st.y);
+    CHECK_EQ(shell_loop_turn(&s, &pace, -1), 1);
+    gui_pointer_state finger = {};
+    gui_get_pointer(&finger);
+    if (finger.x != st.finger.x || finger.y != st.finger.y || finger.pressed != st.finger.pressed) {
+      fprintf(stderr, "  after %s the finger is at %d,%d (%d)\n", st.what, finger.x, finger.y, finger.pressed);
+      CHECK(false);
+    }
+  }
+  // A frame published: its wake is one turn, the present the next one's start.
+  shell_present(&s, 1, nullptr);
+  gui_set_draw_mode(GUI_DM_XOR);
+  gui_fill_rect(200, 100, 201, 100);
+  display_publish();
+  CHECK_EQ(window_differs(s), 2);
+  CHECK_EQ(shell_loop_turn(&s, &pace, -1), 1);
+  virtual_ms += kShellCopyPeriodMs;
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  CHECK_EQ(shell_loop_turn(&s, &pace, -1), 0);
+  CHECK_EQ(window_differs(s), 0);
   shell_close(&s);
   display_set_publish_hook(nullptr);
   SDL_Quit();

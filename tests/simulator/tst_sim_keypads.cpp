@@ -46,18 +46,7 @@ void touch(int x, int y, int pressed) {
 }
 
 // Presses and lets go of each key named, at its place on the screen.
-void type_keys(std::initializer_list<const char *> keys) {
-  for (const char *k : keys) {
-    gui_rect r;
-    if (!keypad_key_rect(k, &r)) {
-      fprintf(stderr, "  no key %s\n", k);
-      CHECK(false);
-      return;
-    }
-    touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1);
-    touch(-1, -1, 0);
-  }
-}
+void type_keys(std::initializer_list<const char *> keys) { fx_keypad_keys(keys); }
 
 void open_number_keypad() {
   touch(20, 20, 1);
@@ -78,11 +67,7 @@ SIM_TEST(number_keypad_shows_limits_and_writes_an_accepted_value) {
   fx_screen s;
   s.controls.push_back(number_input(DD_TYPE_S16, 2, 100, 0, 100));
   write_screens({s});
-  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   open_number_keypad();
@@ -362,6 +347,118 @@ SIM_TEST(each_keypad_table_shows_its_own_labels) {
       CHECK(false);
     }
   }
+}
+
+namespace {
+// A key's label as the keypad tables give it in English, whatever language it shows.
+bool one_character(const char *label) { return label[0] && !label[1]; }
+}  // namespace
+
+// Every key of every numeric keypad, in each build and orientation and in either language,
+// touched where it is drawn: a key of one character types what it shows in English, from any
+// point of the key up to its edges, and a touch just past each of its edges types nothing.
+// Back takes the last character off, Clr all of them, Esc closes the keypad with nothing
+// written, and Enter writes the typed value.
+SIM_TEST(every_key_of_every_keypad_types_where_it_is_drawn) {
+  const struct {
+    int type, kind;
+  } kinds[] = {{DD_TYPE_S16, KEYPAD_DECIMAL}, {DD_TYPE_HEX16, KEYPAD_HEX}, {DD_TYPE_OCT16, KEYPAD_OCTAL},
+               {DD_TYPE_BIN16, KEYPAD_BINARY}};
+  for (const char *model : {"RMX_035", "RMX_043", "RMX_070"})
+    for (bool portrait : {false, true})
+      for (const auto &k : kinds)
+        for (bool chinese : {false, true}) {
+          rt_reset();
+          os_set_virtual_time(1);
+          sim_set_model(sim_model_by_name(model));
+          fx_screen s;
+          display_panel_size(&s.w, &s.h);
+          if (portrait) std::swap(s.w, s.h);
+          s.controls.push_back(number_input(k.type, 0, 100, 0, 100));
+          studio_project p;
+          p.portrait = portrait;
+          write_screens({s}, 0, p);
+          boot();
+          os_advance(300);
+          rt.services.setup_chinese_layout = chinese ? 1 : 0;
+          // The English labels, as the keys show them in the English tables.
+          std::vector<std::pair<std::string, gui_rect>> keys;
+          open_number_keypad();
+          CHECK_EQ(rt.keypads.kind, k.kind);
+          for (int i = 0; i < rt.keypads.key_count; ++i) {
+            gui_rect r;
+            gui_win_get_rect(rt.keypads.keys[i], &r);
+            keys.push_back({gui_button_get_text(rt.keypads.keys[i]), r});
+          }
+          char where[96];
+          snprintf(where, sizeof where, "%s%s keypad %d%s", model, portrait ? " portrait" : "", k.kind,
+                   chinese ? " chinese" : "");
+          std::string typed;
+          int digits = 0;
+          for (const auto &key : keys) {
+            const char *label = key.first.c_str();
+            const gui_rect &r = key.second;
+            if (!one_character(label)) continue;
+            const int cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+            const int outside[4][2] = {{r.x0 - 1, cy}, {r.x1 + 1, cy}, {cx, r.y0 - 1}, {cx, r.y1 + 1}};
+            for (const auto &o : outside) {
+              touch(o[0], o[1], 1);
+              touch(-1, -1, 0);
+            }
+            if (typed != rt.keypads.text) {
+              fprintf(stderr, "  %s: a touch next to key %s typed \"%s\"\n", where, label, rt.keypads.text);
+              CHECK(false);
+              typed = rt.keypads.text;
+            }
+            const int inside[2][2] = {{r.x0, r.y0}, {r.x1, r.y1}};
+            for (const auto &in : inside) {
+              touch(in[0], in[1], 1);
+              touch(-1, -1, 0);
+              typed += label;
+            }
+            ++digits;
+            if (typed != rt.keypads.text || typed != gui_text_get_text(rt.keypads.entry)) {
+              fprintf(stderr, "  %s: key %s typed \"%s\", shows \"%s\"\n", where, label, rt.keypads.text,
+                      gui_text_get_text(rt.keypads.entry));
+              CHECK(false);
+              typed = rt.keypads.text;
+            }
+          }
+          const int base_digits[] = {10, 16, 8, 2};
+          if (digits != base_digits[k.kind] + (k.kind == KEYPAD_DECIMAL ? 1 : 0)) {
+            fprintf(stderr, "  %s: %d keys of one character\n", where, digits);
+            CHECK(false);
+          }
+          type_keys({"Back"});
+          CHECK_EQ(rt.keypads.text_len, (int)typed.size() - 1);
+          type_keys({"Clr"});
+          CHECK_EQ(rt.keypads.text_len, 0);
+          type_keys({"1", "Esc"});
+          os_advance(300);
+          CHECK_EQ(rt.keypads.window, 0);
+          CHECK_EQ(rt.memory.internal_words_w[100], 0);
+          // The limit 100 and one past it, typed in the keypad's own base.
+          const struct {
+            std::initializer_list<const char *> past, last;
+          } bound[] = {{{"1", "0", "1"}, {"0"}}, {{"6", "5"}, {"4"}}, {{"1", "4", "5"}, {"4"}},
+                       {{"1", "1", "0", "0", "1", "0", "1"}, {"0"}}};
+          open_number_keypad();
+          gui_rect ent;
+          const char *enter = keypad_key_rect("Ent", &ent) ? "Ent" : "Enter";
+          type_keys(bound[k.kind].past);
+          type_keys({enter});
+          if (rt.keypads.window == 0 || !rt.keypads.rejected || rt.memory.internal_words_w[100] != 0) {
+            fprintf(stderr, "  %s: one past the limit was taken (%d)\n", where, rt.memory.internal_words_w[100]);
+            CHECK(false);
+          }
+          type_keys({"Back"});
+          type_keys(bound[k.kind].last);
+          type_keys({enter});
+          if (rt.memory.internal_words_w[100] != 100 || rt.keypads.window != 0) {
+            fprintf(stderr, "  %s: the limit wrote %d\n", where, rt.memory.internal_words_w[100]);
+            CHECK(false);
+          }
+        }
 }
 
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -77,11 +77,7 @@ void boot_with(const fx_control &c) {
   fx_screen s;
   s.controls.push_back(c);
   write_screens({s});
-  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   rt.services.setup_chinese_layout = 0;
@@ -218,6 +214,24 @@ SIM_TEST(the_titled_keyboards_show_their_titles) {
   sim_set_model(start);
 }
 
+namespace {
+bool kit_ascii_font(const gui_font *f) {
+  return f == &gui_font_ascii16 || f == &gui_font_ascii24 || f == &gui_font_ascii33 || f == &gui_font_ascii40;
+}
+// The entry field types in one of the kit's ASCII fonts in either language; the limits line
+// reads in the language on show, the kit's ASCII or a font of the hanzi file.
+void check_fonts(const char *what, gui_handle entry, gui_handle limits, bool chinese) {
+  const gui_font *e = gui_text_get_font(entry), *l = gui_text_get_font(limits);
+  if (!kit_ascii_font(e) || !l || kit_ascii_font(l) == chinese) {
+    fprintf(stderr, "  %s of model %s%s%s: not the fonts of its field and limits\n", what, sim_current_model()->name,
+            load_orientation_portrait() ? " portrait" : "", chinese ? " chinese" : "");
+    CHECK(false);
+  }
+}
+}  // namespace
+
+// Every widget in its window and apart from the others, and the fields and limits lines in
+// their fonts, for every build, orientation and language.
 SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
   boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
   const sim_model *start = sim_current_model();
@@ -236,6 +250,7 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           w.push_back(rt.keypads.limits_line);
           w.push_back(rt.keypads.entry);
           check_layout("numeric keypad", rt.keypads.window, w, true);
+          check_fonts("numeric keypad", rt.keypads.entry, rt.keypads.limits_line, chinese);
           keypad_window_delete();
         }
         keyboard_ascii_create();
@@ -243,11 +258,17 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
         a.push_back(rt.keyboards.ascii_limits);
         a.push_back(rt.keyboards.ascii_entry);
         check_layout("ASCII keyboard", rt.keyboards.ascii_window, a, true);
+        check_fonts("ASCII keyboard", rt.keyboards.ascii_entry, rt.keyboards.ascii_limits, chinese);
         keyboard_windows_delete();
         keyboard_chinese_create();
         check_layout("Chinese keys", rt.keyboards.key_window,
                      std::vector<gui_handle>(rt.keyboards.cn_keys, rt.keyboards.cn_keys + CN_KEYS));
         check_layout("Chinese lines", rt.keyboards.text_frame, {rt.keyboards.pinyin_line, rt.keyboards.candidate_line});
+        for (gui_handle t : {rt.keyboards.editor, rt.keyboards.pinyin_line, rt.keyboards.candidate_line})
+          if (kit_ascii_font(gui_text_get_font(t))) {
+            fprintf(stderr, "  %s%s: a line of the Chinese keyboard in an ASCII font\n", name, portrait ? " portrait" : "");
+            CHECK(false);
+          }
         keyboard_windows_delete();
         void (*setup[5])(void) = {setup_parameter_create, setup_password_create, setup_screen_save_create,
                                   setup_backlight_create, setup_time_create};
@@ -255,6 +276,11 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           create();
           check_layout("setup window", rt.setup.window,
                        std::vector<gui_handle>(rt.setup.widgets, rt.setup.widgets + rt.setup.widget_count));
+          if (rt.setup.entry && !kit_ascii_font(gui_text_get_font(rt.setup.entry))) {
+            fprintf(stderr, "  %s%s: setup window %d's field not in an ASCII font\n", name, portrait ? " portrait" : "",
+                    rt.setup.kind);
+            CHECK(false);
+          }
           setup_window_close();
         }
       }
@@ -507,6 +533,44 @@ SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
   }
 }
 
+// Parameter Setting opened by its function switch, in every build: Password, Time and Screen
+// Save each open their own window, on the screen, and Exit closes it with no window left.
+SIM_TEST(parameter_setting_opens_each_window_and_exit_closes_it) {
+  const struct {
+    int id, kind;
+  } buttons[] = {{2348, SETUP_PASSWORD}, {2349, SETUP_TIME}, {2350, SETUP_SCREEN_SAVE}, {2351, SETUP_NONE}};
+  for (const char *model : {"RMX_035", "RMX_043", "RMX_070"})
+    for (const auto &b : buttons) {
+      rt_reset();
+      os_set_virtual_time(1);
+      sim_set_model(sim_model_by_name(model));
+      fx_screen s;
+      display_panel_size(&s.w, &s.h);
+      fx_control menu = function_switch(1);
+      menu.x = 0;
+      menu.y = s.h - 40;
+      s.controls.push_back(menu);
+      write_screens({s});
+      boot();
+      os_advance(300);
+      rt.services.setup_chinese_layout = 0;
+      touch(20, s.h - 20, 1);
+      touch(-1, -1, 0);
+      os_advance(300);
+      CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+      tap_widget(b.id);
+      os_advance(300);
+      gui_rect w = {0, 0, 0, 0};
+      if (rt.setup.window) gui_win_get_rect(rt.setup.window, &w);
+      const bool placed = b.kind == SETUP_NONE ? rt.setup.window == 0
+                                               : w.x0 >= 0 && w.y0 >= 0 && w.x1 < s.w && w.y1 < s.h;
+      if (rt.setup.kind != b.kind || !placed) {
+        fprintf(stderr, "  %s, button %d: window %d at %d,%d..%d,%d\n", model, b.id, rt.setup.kind, w.x0, w.y0, w.x1, w.y1);
+        CHECK(false);
+      }
+    }
+}
+
 SIM_TEST(screen_save_from_its_function_switch_applies_and_ends_with_a_redraw) {
   boot_with(function_switch(3));
   rt.sys.system_parameter[SP_SCREENSAVER_TIME] = 10;
@@ -594,36 +658,116 @@ SIM_TEST(calibration_recovers_known_coefficients_and_a_failed_solve_keeps_the_ol
 }
 
 // A panel never calibrated maps touches with its size's and orientation's defaults, the
-// divisor k6 included; what it stores reads back as it was, and a stored calibration wins.
+// divisor k6 included, and shows its crosses at that size's places; what it stores reads back
+// as it was, each orientation's own, and a stored calibration wins.
 SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores) {
   boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
   const struct {
-    int size_code, portrait;
+    const char *model;
+    int portrait;
     int32_t coef[7];
+    int32_t cross[5][2];
   } rows[] = {
-      {35, 0, {-11029, -125, 21201548, -177, 8869, -735855, 65536}},
-      {35, 1, {6, 17901, -1976444, 22712, 522, -1584709, 65536}},
-      {43, 0, {-16283, -174, 32588472, -1, 10437, -1568170, 65536}},
-      {43, 1, {-27, -10202, 18950850, -16841, 88, 31531174, 65536}},
-      {70, 0, {-26900, 250, 53715276, 110, 17475, -2515459, 65536}},
-      {70, 1, {-16, -17827, 32771670, -27420, -117, 53015336, 65536}},
+      {"RMX_035", 0, {-11029, -125, 21201548, -177, 8869, -735855, 65536}, {{40, 40}, {280, 40}, {140, 100}, {40, 200}, {280, 200}}},
+      {"RMX_035", 1, {6, 17901, -1976444, 22712, 522, -1584709, 65536}, {{40, 40}, {200, 40}, {100, 140}, {40, 280}, {200, 280}}},
+      {"RMX_043", 0, {-16283, -174, 32588472, -1, 10437, -1568170, 65536}, {{40, 40}, {440, 40}, {220, 116}, {40, 232}, {440, 232}}},
+      {"RMX_043", 1, {-27, -10202, 18950850, -16841, 88, 31531174, 65536}, {{40, 40}, {232, 40}, {116, 220}, {40, 440}, {232, 440}}},
+      {"RMX_070", 0, {-26900, 250, 53715276, 110, 17475, -2515459, 65536}, {{80, 80}, {720, 80}, {360, 200}, {80, 400}, {720, 400}}},
+      {"RMX_070", 1, {-16, -17827, 32771670, -27420, -117, 53015336, 65536}, {{80, 80}, {400, 80}, {200, 360}, {80, 720}, {400, 720}}},
   };
-  const int code = sim_current_model()->size_code, portrait = load_orientation_portrait();
-  const int32_t *expected = nullptr;
-  for (const auto &r : rows)
-    if (r.size_code == code && r.portrait == portrait) expected = r.coef;
-  CHECK(expected != nullptr);
-  if (!expected) return;
+  const sim_model *start = sim_current_model();
+  for (const auto &r : rows) {
+    sim_set_model(sim_model_by_name(r.model));
+    rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)r.portrait;
+    memset(rt.calib.system_page + 1100, 0, 100);
+    for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 7 + i;
+    memset(rt.calib.cal_cross, 0, sizeof rt.calib.cal_cross);
+    load_touch_calibration();
+    if (memcmp(rt.calib.cal_coef, r.coef, sizeof r.coef) != 0 || memcmp(rt.calib.cal_cross, r.cross, sizeof r.cross) != 0) {
+      fprintf(stderr, "  %s%s: not its defaults\n", r.model, r.portrait ? " portrait" : "");
+      CHECK(false);
+    }
+  }
+  // Stored with its mark, each orientation's mapping reads back whole, the other's untouched.
+  sim_set_model(start);
   memset(rt.calib.system_page + 1100, 0, 100);
-  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 7 + i;
-  load_touch_calibration();
-  CHECK(memcmp(rt.calib.cal_coef, expected, 7 * sizeof(int32_t)) == 0);
-  // Stored with its mark, another mapping reads back whole.
-  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 1000 * (i + 1);
-  load_save_touch_calibration();
-  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 0;
-  load_touch_calibration();
-  for (int i = 0; i < 7; ++i) CHECK_EQ(rt.calib.cal_coef[i], 1000 * (i + 1));
+  for (int portrait = 0; portrait < 2; ++portrait) {
+    rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
+    for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 1000 * (i + 1) + 100 * portrait;
+    load_save_touch_calibration();
+  }
+  for (int portrait : {0, 1, 0}) {
+    rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
+    for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 0;
+    load_touch_calibration();
+    for (int i = 0; i < 7; ++i) CHECK_EQ(rt.calib.cal_coef[i], 1000 * (i + 1) + 100 * portrait);
+  }
+  rt.sys.system_parameter[SP_ORIENTATION] = 0;
+}
+
+namespace {
+bool on_screen(int x, int y) {
+  int w = 0, h = 0;
+  display_panel_size(&w, &h);
+  return x >= 0 && y >= 0 && x < w && y < h;
+}
+}  // namespace
+
+// Each cross takes a touch inside its box up to the box's edges, on every side, and none just
+// past an edge: the five touches, each on another corner, still calibrate.
+SIM_TEST(a_calibration_cross_takes_its_box_up_to_each_edge_and_nothing_past_it) {
+  for (const char *model : {"RMX_035", "RMX_043", "RMX_070"}) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name(model));
+    fx_screen s;
+    display_panel_size(&s.w, &s.h);
+    fx_control c{KIND_SWITCH, 0, 0, 10, 10, {kBack}};
+    s.controls.push_back(c);
+    write_screens({s});
+    boot();
+    os_advance(300);
+    calib_set_raw_source(synthetic_raw);
+    rt.screens.window_request[WR_CALIBRATION] = 1;
+    os_advance(300);
+    CHECK(rt.calib_window.window != 0);
+    for (int i = 0; i < 5; ++i) {
+      gui_rect b;
+      CHECK(calib_point_box(i, &b));
+      const int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
+      const int outside[4][2] = {{b.x0 - 1, cy}, {b.x1 + 1, cy}, {cx, b.y0 - 1}, {cx, b.y1 + 1}};
+      for (const auto &o : outside) {
+        if (!on_screen(o[0], o[1])) continue;
+        touch(o[0], o[1], 1);
+        touch(-1, -1, 0);
+        if (rt.calib_window.step != i) {
+          fprintf(stderr, "  %s cross %d: a touch at %d,%d, past its box, was taken\n", model, i, o[0], o[1]);
+          CHECK(false);
+          rt.calib_window.step = i;
+        }
+      }
+      // A corner on the screen, another for each cross (the boxes of the corner crosses
+      // reach past the screen's edge).
+      const int corners[4][2] = {{b.x0, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}, {b.x1, b.y0}};
+      int on[2] = {cx, cy};
+      for (int k = 0; k < 4; ++k) {
+        const int *p = corners[(i + k) % 4];
+        if (on_screen(p[0], p[1])) {
+          on[0] = p[0];
+          on[1] = p[1];
+          break;
+        }
+      }
+      touch(on[0], on[1], 1);
+      touch(-1, -1, 0);
+      if (rt.calib_window.step != i + 1) {
+        fprintf(stderr, "  %s cross %d: a touch at %d,%d on its box's edge was not taken\n", model, i, on[0], on[1]);
+        CHECK(false);
+      }
+    }
+    calib_set_raw_source(nullptr);
+    CHECK_EQ(rt.calib_window.result, 0);
+  }
 }
 
 SIM_TEST(language_function_ignores_an_index_past_the_project_languages) {

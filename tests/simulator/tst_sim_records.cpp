@@ -1,6 +1,8 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
+#include "format/collect.h"
 #include "format/macrofiles.h"
+#include "format/recipe.h"
 #include "common/testentry.h"
 #include "simulator/simfixture.h"
 
@@ -45,6 +47,41 @@ SIM_TEST(three_channels_sampled_every_round_with_their_time_and_words) {
   CHECK_EQ(s[21], 0x11);
   CHECK_EQ(s[26], 0x44);
   CHECK_EQ(s[27], 0x44);
+}
+
+// A collection from a PLC: each reply to the collection's read is a sample of its words, in
+// the order they came; a reply short of its words samples what it holds, the words that did
+// not come as 0, never the bytes an earlier reply left behind.
+SIM_TEST(a_collection_from_a_plc_samples_only_the_words_that_came) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.links.clear();
+  write_screens({fx_screen()}, 0, p);
+  startup_init();
+  uint8_t *src = col() + COLLECT_SOURCE_ADDR;
+  src[CADDR_CONNECTION] = 1;
+  src[CADDR_DEVICE] = 'D';
+  put_le32(src + CADDR_NUMBER, 200);
+  rt.sys.com_config[0][COM_PROTOCOL] = 5;
+  com_port_state &port = rt.comm.port[0];
+  const struct {
+    std::vector<uint8_t> rx;
+    uint16_t words[4];
+  } replies[] = {{{0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0x44, 0x44}, {0x1111, 0x2222, 0x3333, 0x4444}},
+                 {{0x0A, 0x0A, 0x0B, 0x0B}, {0x0A0A, 0x0B0B, 0, 0}},
+                 {{0x55, 0x55, 0x66, 0x66, 0x77, 0x77, 0x88, 0x88}, {0x5555, 0x6666, 0x7777, 0x8888}}};
+  uint32_t n = samples();
+  for (const auto &r : replies) {
+    collect_port_request(0);
+    CHECK_EQ(port.address, 200);
+    CHECK_EQ(port.words, 4);
+    memcpy(port.rx, r.rx.data(), r.rx.size());
+    port.received = (uint16_t)r.rx.size();
+    reply_dispatch(0);
+    CHECK_EQ(samples(), ++n);
+    const uint8_t *s = sample(samples() - 1);
+    for (int k = 0; k < 4; ++k) CHECK_EQ(s[20 + 2 * k] | s[21 + 2 * k] << 8, r.words[k]);
+  }
 }
 
 SIM_TEST(a_periodic_trigger_counts_its_period_in_rounds) {
@@ -185,6 +222,146 @@ SIM_TEST(writing_a_recipe_number_loads_it_once_and_saving_writes_it_back) {
   CHECK_EQ(Z()[1], 7);
 }
 
+namespace {
+// A function switch of the recipe functions at (x, 200).
+fx_control recipe_switch(int x, int sub) { return fx_function_switch(x, 200, 11, sub); }
+void tap(int x, int y) {
+  gui_pointer_state p = {x, y, 1};
+  gui_store_pointer(&p);
+  os_advance(25);
+  gui_pointer_state r = {-1, -1, 0};
+  gui_store_pointer(&r);
+  os_advance(300);
+}
+std::vector<std::string> shown_names() {
+  std::vector<std::string> names;
+  for (int i = 0; i < Z()[2981] && i < 100; ++i) names.push_back(z_text(3010 + 10 * i, 20));
+  return names;
+}
+// The first value of each recipe in the table.
+std::vector<int> first_values() {
+  std::vector<int> v;
+  for (int i = 0; i < rt.services.recipe_block[2]; ++i) v.push_back(le16(rt.services.recipe_block + 4104 + 2 * 4 * i));
+  return v;
+}
+}  // namespace
+
+// Six recipes worked through the recipe functions of their switches: previous and next stop at
+// the first and the last recipe, saving writes the words into the current recipe alone, the
+// first, a middle and the last recipe deleted close the table over them, a delete with no
+// recipe current changes nothing, and appending takes the new name and the words.
+SIM_TEST(recipe_switches_step_save_delete_and_append) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  fx_screen s;
+  const int prev = 10, next = 60, save = 110, load = 160, del = 210, append = 260;
+  s.controls = {recipe_switch(prev, 2), recipe_switch(next, 3), recipe_switch(save, 4),
+                recipe_switch(load, 6), recipe_switch(del, 7), recipe_switch(append, 10)};
+  write_screens({s}, 0, p);
+  boot();
+  os_advance(2200);
+  auto at = [](int x) { tap(x + 20, 215); };
+  at(prev);
+  CHECK_EQ(Z()[0], 0);
+  CHECK_EQ(Z()[1], 0);
+  for (int k = 1; k <= 5; ++k) {
+    at(next);
+    CHECK_EQ(Z()[0], k);
+    CHECK_EQ(Z()[1], 100 * k);
+    CHECK_EQ(Z()[4], 100 * k + 3);
+  }
+  at(next);  // at the last one
+  CHECK_EQ(Z()[0], 5);
+  for (int k = 4; k >= 0; --k) at(prev);
+  CHECK_EQ(Z()[0], 0);
+  CHECK_EQ(Z()[1], 0);
+  // Saving into recipe 2 alone.
+  Z()[0] = 2;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 200);
+  Z()[2] = 4242;
+  at(save);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (2 * 4 + 1)), 4242);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (1 * 4 + 1)), 101);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (3 * 4 + 1)), 301);
+  Z()[2] = 0;
+  at(load);  // the saved words come back
+  CHECK_EQ(Z()[2], 4242);
+  // Deleting the middle one, the first one and the last one.
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe0", "recipe1", "recipe3", "recipe4", "recipe5"}));
+  CHECK(first_values() == std::vector<int>({0, 100, 300, 400, 500}));
+  Z()[0] = 0;
+  os_advance(500);
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4", "recipe5"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400, 500}));
+  Z()[0] = 3;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 500);
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400}));
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * 4 * 3), 0);  // the freed row is cleared
+  // Recipe 3 is gone: nothing is current, and another delete changes nothing.
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4"}));
+  // Appending takes the name typed and the words on show.
+  memcpy(Z() + 2990, "fresh\0\0\0", 8);
+  Z()[1] = 77;
+  at(append);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4", "fresh"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400, 77}));
+  CHECK_EQ(Z()[0], 3);
+}
+
+// Upload and save from a recipe source on COM2 (D300), through its function switch: the port
+// asks the source's four words, and a whole reply fills the recipe's words and saves them
+// into the current recipe; a reply that comes back short fills what it holds and saves
+// nothing, and the next whole reply saves.
+SIM_TEST(a_recipe_upload_from_a_plc_saves_only_a_whole_reply) {
+  studio_project p;
+  studio_recipe r = six_recipes();
+  r.upload = true;
+  p.recipes = {r};
+  fx_screen s;
+  s.controls = {recipe_switch(10, 5)};
+  write_screens({s}, 0, p);
+  boot();
+  rt.sys.com_config[1][COM_PROTOCOL] = 5;  // before the port task looks: it keeps running
+  os_advance(2200);
+  uint8_t *src = rt.services.recipe_block + RECIPE_SOURCE_ADDR;
+  src[CADDR_CONNECTION] = 2;
+  src[CADDR_DEVICE] = 'D';
+  put_le32(src + CADDR_NUMBER, 300);
+  Z()[0] = 2;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 200);
+  com_port_state &port = rt.comm.port[1];
+  auto upload = [&](std::vector<uint8_t> words) {
+    tap(30, 215);
+    os_advance(500);
+    CHECK_EQ(port.kind, REQ_RECIPE_UPLOAD);
+    CHECK_EQ(port.address, 300);
+    CHECK_EQ(port.words, 4);
+    memcpy(port.rx, words.data(), words.size());
+    port.received = (uint16_t)words.size();
+    reply_dispatch(1);
+  };
+  auto stored = [](int k) { return le16(rt.services.recipe_block + 4104 + 2 * (2 * 4 + k)); };
+  upload({0x00, 0x11, 0x00, 0x22});  // two of the four words
+  CHECK_EQ(Z()[1], 0x11);
+  CHECK_EQ(Z()[2], 0x22);
+  CHECK_EQ(Z()[3], 202);
+  for (int k = 0; k < 4; ++k) CHECK_EQ(stored(k), 200 + k);
+  upload({0x00, 0x31, 0x00, 0x32, 0x00, 0x33, 0x00, 0x34});
+  for (int k = 0; k < 4; ++k) {
+    CHECK_EQ(Z()[1 + k], 0x31 + k);
+    CHECK_EQ(stored(k), 0x31 + k);
+  }
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (1 * 4)), 100);  // the others stay
+}
+
 SIM_TEST(two_word_recipes_fill_from_z2) {
   studio_project p;
   p.recipes = {six_recipes(1)};
@@ -236,6 +413,50 @@ SIM_TEST(a_recipe_download_to_internal_words) {
   rt.memory.internal_bits[3990] = 1;
   os_advance(500);
   for (int k = 0; k < 4; ++k) CHECK_EQ(rt.memory.internal_words_w[200 + k], 400 + k);
+}
+
+// PLC control entry 1 chooses the recipe by its word: the recipe is loaded and its number
+// reported, up to the last recipe and not one past it; the report stays when a switch is
+// touched afterwards.
+SIM_TEST(plc_control_entry_1_chooses_the_recipe_and_reports_it) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  fx_screen s;
+  fx_control bit = {KIND_SWITCH, 100, 100, 40, 30, {0x07E0, 0xF800}};
+  bit.bytes = {{CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_BIT}, {CTL_SWITCH_BIT_OPERATION, 2},  // momentary
+               {CTL_SWITCH_BIT_ADDR + CADDR_DEVICE, 'B'}, {CTL_SWITCH_BIT_ADDR + CADDR_WORDS, 1},
+               {CTL_SWITCH_BIT_ADDR + CADDR_NUMBER, 40}};
+  s.controls = {bit};
+  write_screens({s}, 0, p);
+  boot();
+  os_advance(2200);
+  uint8_t *e = rt.sys.plc_control + SYSPARA_ENTRY_SIZE;
+  e[0] = 1;
+  e[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  e[SYSPARA_ENTRY_ADDR + CADDR_WORDS] = 1;
+  put_le32(e + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 310);
+  uint8_t *report = rt.sys.reports + REPORT_RECIPE * SYSPARA_ENTRY_SIZE;
+  report[0] = 1;
+  report[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  put_le32(report + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 320);
+  uint16_t *W = rt.memory.internal_words_w;
+  const struct {
+    uint16_t chosen;
+    int current;  // the recipe then current
+  } steps[] = {{3, 3}, {5, 5}, {6, 5}, {2, 2}, {200, 2}, {4, 4}};
+  for (const auto &st : steps) {
+    W[310] = st.chosen;
+    os_advance(500);
+    gui_pointer_state down = {110, 110, 1}, up = {-1, -1, 0};
+    gui_store_pointer(&down);
+    os_advance(25);
+    gui_store_pointer(&up);
+    os_advance(300);
+    if (Z()[0] != st.current || Z()[1] != 100 * st.current || W[320] != st.current) {
+      fprintf(stderr, "  %d chosen: recipe %d, Z1 %d, reported %d\n", st.chosen, Z()[0], Z()[1], W[320]);
+      CHECK(false);
+    }
+  }
 }
 
 SIM_TEST(plc_control_entry_2_sends_the_current_recipe_when_it_turns_1) {
@@ -477,6 +698,45 @@ SIM_TEST(macro_reads_alternate_with_polls_and_their_replies_fill_the_variables) 
   answer(0, {0x00, 0x09});
   CHECK_EQ(rt.macro.queue_count[0], 1);
   CHECK(macro_value(0) == 0);
+}
+
+// Macro reads of one station on both ports: COM1 asks it as the replacement words give it,
+// COM2 as it is, and each port's reply fills its own port's variable alone.
+SIM_TEST(macro_reads_on_two_ports_ask_their_own_stations) {
+  startup_init();
+  for (int port = 0; port < 2; ++port) {
+    rt.sys.com_config[port][COM_PROTOCOL] = 5;
+    rt.sys.com_config[port][COM_MULTI_DEVICE] = 1;
+    rt.sys.station_table[port][0] = 7;  // entries 256 + 7 and 256 + 4
+    rt.sys.station_table[port][1] = 1;
+    rt.sys.station_table[port][2] = 4;
+    rt.sys.station_table[port][3] = 1;
+    rt.sys.station_table[port][128] = 2;
+  }
+  rt.memory.internal_words_w[3800] = 111;
+  rt.memory.internal_words_w[3802] = 9;
+  rt.macro.header[0] = 1;
+  macro_var(0, 1, 'D', 100, 1);
+  macro_var(1, 2, 'D', 100, 1);
+  for (int k = 0; k < 2; ++k) rt.macro.entries[0][4 + CADDR_SIZE * k + CADDR_STATION] = 4;
+  CHECK(macro_queue_read(0, 0, 0));
+  CHECK(macro_queue_read(1, 0, 1));
+  rt.comm.polling_list[0] = addr_entry{'D', 1, 0, 0, 1, 500};
+  rt.comm.polling_list[1] = addr_entry{'D', 2, 0, 0, 1, 500};
+  rt.comm.polling_count = 2;
+  com_poll_next(0);
+  com_poll_next(1);
+  CHECK_EQ(rt.comm.port[0].address, 100);
+  CHECK_EQ(rt.comm.port[0].station, 9);
+  CHECK_EQ(rt.comm.port[1].address, 100);
+  CHECK_EQ(rt.comm.port[1].station, 4);
+  answer(0, {0x00, 0x11});
+  CHECK(macro_value(0) == 0x11);
+  CHECK(macro_value(1) == 0);
+  answer(1, {0x00, 0x22});
+  CHECK(macro_value(0) == 0x11);
+  CHECK(macro_value(1) == 0x22);
+  CHECK_EQ(rt.macro.queue_count[0] + rt.macro.queue_count[1], 0);
 }
 
 SIM_TEST(com2_gives_up_an_unanswered_macro_read_at_its_next_turn) {

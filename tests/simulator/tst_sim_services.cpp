@@ -491,6 +491,99 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   CHECK_EQ(com_map_station(0, 4), 2);
 }
 
+// Two PLC links, each on its own port: a poll of COM1 asks the station LW3801 + i puts in
+// place of a table station, COM2 asks its own; a reply on a port fills the values of that
+// port's addresses alone, on the base screen and on a popup window over it.
+SIM_TEST(two_links_ask_their_own_stations_and_take_their_own_replies) {
+  fx_screen base, window = fx_popup(200, 100, 200, 100);
+  base.controls.push_back(number_display(10, 10, DD_TYPE_U16, 100, 1, 'D'));
+  base.controls.push_back(number_display(10, 50, DD_TYPE_U16, 100, 2, 'D'));
+  window.controls.push_back(number_display(10, 10, DD_TYPE_U16, 101, 1, 'D'));
+  window.controls.push_back(number_display(10, 50, DD_TYPE_U16, 101, 2, 'D'));
+  write_screens({base, window});
+  startup_init();
+  window_open_popup(1);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_CONTROL_COUNT], 4);
+  for (int port = 0; port < 2; ++port) {
+    set_protocol(port, 5, 0);
+    rt.sys.com_config[port][COM_MULTI_DEVICE] = 1;
+    rt.sys.station_table[port][0] = 7;  // entry 0: 256 + 7, entry 1: 256 + 4
+    rt.sys.station_table[port][1] = 1;
+    rt.sys.station_table[port][2] = 4;
+    rt.sys.station_table[port][3] = 1;
+    rt.sys.station_table[port][128] = 2;
+  }
+  rt.memory.internal_words_w[3800] = 111;
+  rt.memory.internal_words_w[3802] = 9;  // station 4 asked as 9
+  rt.comm.polling_count = 2;
+  rt.comm.polling_list[0] = {'D', 1, 0, 4, 2, 100};
+  rt.comm.polling_list[1] = {'D', 2, 0, 4, 2, 100};
+  com_cycle(0);
+  com_cycle(1);
+  CHECK_EQ(rt.comm.port[0].station, 9);
+  CHECK_EQ(rt.comm.port[1].station, 4);
+  CHECK_EQ(rt.comm.port[0].address, 100);
+  CHECK_EQ(rt.comm.port[1].address, 100);
+
+  auto value = [](int slot) { return ctl_double(rt.screens.control[slot], CTL_NUM_MONITOR_ADDR + CADDR_VALUE); };
+  auto reply = [&](int port, int station, std::vector<uint8_t> bytes) {
+    com_port_state &p = rt.comm.port[port];
+    p.device = 'D';
+    p.address = 100;
+    p.words = 2;
+    p.kind = 0;
+    p.station = (uint8_t)station;
+    memcpy(p.rx, bytes.data(), bytes.size());
+    p.received = (uint16_t)bytes.size();
+    reply_dispatch(port);
+  };
+  rt.memory.internal_words_w[3800] = 0;  // the controls' station 0 is asked as it is
+  rt.sys.com_config[0][COM_MULTI_DEVICE] = rt.sys.com_config[1][COM_MULTI_DEVICE] = 0;
+  rt.sys.com_config[0][COM_STATION] = 3;
+  rt.sys.com_config[1][COM_STATION] = 5;
+  reply(0, 3, {0x00, 0x11, 0x00, 0x22});
+  const double after_com1[4] = {0x11, 0, 0x22, 0};
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com1[slot]);
+  reply(1, 5, {0x00, 0x33, 0x00, 0x44});
+  const double after_com2[4] = {0x11, 0x33, 0x22, 0x44};
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com2[slot]);
+  reply(1, 6, {0x00, 0x55, 0x00, 0x66});  // another station's reply is not theirs
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com2[slot]);
+}
+
+// The two clock synchronisations, each in its own direction on its own period (10 rounds of
+// 200 ms a unit): the panel's clock is written to LW100.. every 2 s, and set from LW200.. every
+// 10 s, the one not waiting for the other, and neither touching the other's words.
+SIM_TEST(clock_synchronisations_run_each_way_on_their_own_periods) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(300);
+  uint8_t *sync = rt.sys.clock_sync;
+  sync[CLOCK_WRITE_ENABLED] = sync[CLOCK_READ_ENABLED] = 1;
+  const struct {
+    int record, period, word;
+  } records[] = {{CLOCK_WRITE_RECORD, 1, 100}, {CLOCK_READ_RECORD, 5, 200}};
+  for (const auto &r : records) {
+    uint8_t *rec = sync + r.record;
+    put_le32(rec + CLOCK_RECORD_MODE, 0);
+    put_le32(rec + CLOCK_RECORD_PERIOD, (uint32_t)r.period);
+    put_addr(rec + CLOCK_RECORD_ADDR, 0, 'W', r.word, 7);
+  }
+  uint16_t *W = rt.memory.internal_words_w;
+  const uint16_t set_to[7] = {0x27, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+  for (int i = 0; i < 7; ++i) W[200 + i] = set_to[i];
+  memset(rt.services.clock_to_set, 0, sizeof rt.services.clock_to_set);
+  os_advance(2600);
+  CHECK_EQ(W[100], 26);  // the fixture's clock: 2026-12-16 10:15:30, the year in two digits
+  CHECK_EQ(W[101], 12);
+  CHECK_EQ(W[102], 16);
+  CHECK_EQ(rt.services.clock_to_set[0], 0);  // the read's period is not over
+  os_advance(3000);
+  CHECK_EQ(rt.services.clock_to_set[0], 0x27);
+  for (int i = 0; i < 7; ++i) CHECK_EQ(W[200 + i], set_to[i]);
+}
+
 SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   fx_screen s;
   s.controls.push_back(number_display(200, 100, DD_TYPE_U16, 7, 1, 'D'));
@@ -777,6 +870,66 @@ SIM_TEST(sampling_reads_curves_plc_entries_and_trigger_bits) {
   (void)project;
 }
 
+// A data group of 70 words from D5 read from COM1 in parts of 32 (from D0, D32 and D64): each
+// part's reply fills the group's words of its own addresses, the words before D5 left out;
+// a part that comes back short, first, in the middle or last, leaves its missing words as they
+// were and the parts after it in their own places; the chart is drawn again after the last,
+// with the words up to the last one that came.
+SIM_TEST(a_data_group_read_in_parts_keeps_each_part_in_its_place) {
+  fx_screen s;
+  fx_control group = {KIND_DATA_GROUP, 10, 10, 200, 100, {kBack}};
+  group.bytes = join({i32(CTL_GROUP_TOTAL_WORDS, 70), addr(CTL_GROUP_ADDR, 1, 'D', 5)});
+  s.controls.push_back(group);
+  write_screens({s});
+  startup_init();
+  set_protocol(0, 5, 0);
+  rt.sys.com_config[0][COM_MAX_WORDS] = 32;
+  polling_load_screen_addresses(0);
+  CHECK_EQ(rt.comm.group_request_count[0], 3);
+  // The PLC's words: D n holds 1000 + n.
+  auto part = [](int32_t address, int words, int short_by) {
+    std::vector<uint8_t> b;
+    for (int w = 0; w < words - short_by; ++w) {
+      const uint16_t v = (uint16_t)(1000 + address + w);
+      b.push_back((uint8_t)(v >> 8));
+      b.push_back((uint8_t)v);
+    }
+    return b;
+  };
+  for (int short_part = -1; short_part < 3; ++short_part) {
+    for (int i = 0; i < 70; ++i) rt.controls.data_group[i] = 7;
+    rt.controls.data_group_count = 0;
+    rt.comm.group_reading = 1;
+    rt.comm.group_await_length = 0;
+    rt.comm.group_next = 0;
+    rt.comm.group_reply_pos = 0;
+    rt.screens.control[0].redraw = 0;
+    for (int k = 0; k < 3; ++k) {
+      com_port_state &p = rt.comm.port[0];
+      com_send_data_group(0);
+      CHECK_EQ(p.address, 32 * k);
+      const std::vector<uint8_t> rx = part(p.address, p.words, k == short_part ? 4 : 0);
+      memcpy(p.rx, rx.data(), rx.size());
+      p.received = (uint16_t)rx.size();
+      CHECK_EQ(rt.screens.control[0].redraw, 0);
+      reply_dispatch(0);
+    }
+    CHECK_EQ(rt.comm.group_reading, 0);
+    CHECK_EQ(rt.screens.control[0].redraw, 1);
+    CHECK_EQ(rt.controls.data_group_count, short_part == 2 ? 66 : 70);  // up to the last word that came
+    int wrong = 0;
+    for (int i = 0; i < 70; ++i) {
+      const int address = 5 + i, k = address / 32;
+      const bool missing = k == short_part && address >= 32 * k + (k == 2 ? 11 : 32) - 4;
+      wrong += rt.controls.data_group[i] != (missing ? 7 : 1000 + address);
+    }
+    if (wrong) {
+      fprintf(stderr, "  part %d short: %d words not in their place\n", short_part, wrong);
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(sampling_restarts_an_internal_data_group_on_its_trigger_bit) {
   fx_screen s;
   fx_control group = {KIND_DATA_GROUP, 10, 10, 200, 100, {kBack}};
@@ -1013,10 +1166,7 @@ SIM_TEST(road_switch_sampling_transmission_and_a_quiet_port) {
   put16(ap, 204, 1);
   put32(ap, 208, 7);
   write_file("compile/AddrPara.dat", ap);
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   CHECK_EQ(rt.comm.polling_count, 1);

@@ -6,8 +6,10 @@
 // its word as the runtime counts the words of its data type; a number input made by its
 // property dialog shows its word with the decimals entered there; changed words of fifty
 // number displays reach the frame the shell presents; a project with more control records
-// than the panel holds is refused by its compile, which names the count and the limit.
+// than the panel holds is refused by its compile, which names the count and the limit; the
+// user's project (common/userproject.h) polls each of its two PLC links on its own port.
 #include "compiler/compilefixture.h"
+#include "common/userprojectfixture.h"
 #include "common/gridcontrols.h"
 #include "common/testmain.h"
 #include "controls/chart/chartitem.h"
@@ -33,6 +35,7 @@
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_polling.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_setup.h"
@@ -70,6 +73,7 @@ private slots:
     void incompleteFolderAsksForADownload();
     void projectBeyondThePanelsControlAreaIsRefused_data();
     void projectBeyondThePanelsControlAreaIsRefused();
+    void userProjectPollsEachLinkOnItsOwnPort();
 };
 
 namespace {
@@ -1339,6 +1343,45 @@ void TstSimStudio::incompleteFolderAsksForADownload()
         QVERIFY(!screenShown);
         QVERIFY(noProjectTasks);
         QVERIFY(frame == noProject);
+    }
+    rt_reset();
+}
+
+// The user's project, two PLC links of different drivers and stations, compiled and loaded by
+// the panel: each link's protocol, station and line speed reach its own port, and every
+// screen polls the PLC address of each of its controls on the port of the control's link.
+void TstSimStudio::userProjectPollsEachLinkOnItsOwnPort()
+{
+    UserProjectFixture f;
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+    QCOMPARE(f.built.links.size(), 2);
+    QVERIFY(startRuntime());
+    QCOMPARE(load_project_intact(), 1);
+    os_advance(3600);
+    const uint8_t protocol0 = rt.sys.com_config[0][COM_PROTOCOL], protocol1 = rt.sys.com_config[1][COM_PROTOCOL];
+    QVERIFY(protocol0 != 0 && protocol1 != 0 && protocol0 != protocol1);
+    for (const UserProject::Link &link : f.built.links) {
+        QCOMPARE(int(rt.sys.com_config[link.port][COM_STATION]), link.station);
+    }
+    for (int s = 0; s < f.built.screens; ++s) {
+        window_screen_change_request(2, s);
+        os_advance(800);
+        QCOMPARE(rt.screens.loaded_screen, s);
+        int plc = 0;
+        for (const UserProject::Placed *p : f.built.on(s)) {
+            if (p->link < 0 || p->number < 0 || p->kind == 0)
+                continue;
+            ++plc;
+            const int connection = f.built.links.at(p->link).port + 1;
+            bool polled = false;
+            for (int r = 0; r < rt.comm.polling_count; ++r) {
+                const addr_entry &e = rt.comm.polling_list[r];
+                polled = polled || (e.connection == connection && e.address <= p->number && p->number < e.address + e.words);
+            }
+            QVERIFY2(polled, qPrintable(QStringLiteral("%1 (%2) is not polled on COM%3").arg(p->label, p->address).arg(connection)));
+        }
+        QVERIFY2(plc >= 2, qPrintable(QStringLiteral("screen %1 has %2 controls on a PLC").arg(s).arg(plc)));
     }
     rt_reset();
 }

@@ -960,6 +960,94 @@ void red_window(gui_message *m) {
 }
 }  // namespace
 
+namespace {
+std::vector<int> g_pressed_at;  // the x of each press a window was given
+void recording_cb(gui_message *m) {
+  if (m->id == GUI_MSG_TOUCH && m->touch->pressed) g_pressed_at.push_back(m->touch->x);
+}
+}  // namespace
+
+// The kit at its bounds: of more pointer changes than its queue holds between two cycles the
+// newest 16 arrive, in order; the window table takes windows up to its 128th (the desktop
+// the first) and refuses the next, until one is deleted; a handle of no window has an empty
+// rectangle and client.
+SIM_TEST(kit_queue_and_window_table_at_their_bounds) {
+  kit_only();
+  gui_handle w = gui_win_create(0, 0, 400, 100, 0, GUI_WF_SHOW, recording_cb);
+  CHECK(w != 0);
+  for (int n : {8, 10}) {  // 16 changes exactly, then 20
+    g_pressed_at.clear();
+    for (int i = 0; i < n; ++i) {
+      gui_pointer_state down = {10 + i, 50, 1}, up = {-1, -1, 0};
+      gui_store_pointer(&down);
+      gui_store_pointer(&up);
+    }
+    gui_exec();
+    std::vector<int> want;
+    for (int i = n - 8; i < n; ++i) want.push_back(10 + i);
+    if (g_pressed_at != want) {
+      fprintf(stderr, "  %d presses: %zu arrived, the first at %d\n", n, g_pressed_at.size(),
+              g_pressed_at.empty() ? -1 : g_pressed_at[0]);
+      CHECK(false);
+    }
+  }
+  std::vector<gui_handle> made = {w};
+  for (;;) {
+    gui_handle h = gui_win_create(0, 0, 10, 10, 0, 0, nullptr);
+    if (!h) break;
+    made.push_back(h);
+  }
+  CHECK_EQ((int)made.size(), GUI_MAX_WINDOWS - 1);  // handle 1 is the desktop
+  gui_win_delete(made.back());
+  gui_handle again = gui_win_create(0, 0, 10, 10, 0, 0, nullptr);
+  CHECK(again != 0);
+  CHECK_EQ(gui_win_create(0, 0, 10, 10, 0, 0, nullptr), 0);
+  gui_rect r = {1, 2, 3, 4}, c = {1, 2, 3, 4};
+  gui_win_get_rect(GUI_MAX_WINDOWS + 5, &r);
+  gui_win_get_client_rect(0, &c);
+  CHECK(r.x0 == 0 && r.y0 == 0 && r.x1 == -1 && r.y1 == -1);
+  CHECK(c.x0 == 0 && c.y0 == 0 && c.x1 == -1 && c.y1 == -1);
+  rt_reset();
+}
+
+// A text button shows the colours of its state: unpressed, pressed while the finger is on it,
+// and disabled while its window is, each state's own background and text.
+SIM_TEST(kit_button_shows_the_colours_of_each_state) {
+  kit_only();
+  gui_handle b = gui_button_create(10, 10, 60, 30, 0, 7, GUI_WF_SHOW);
+  gui_button_set_text(b, "8");
+  gui_button_set_font(b, &gui_font_ascii24);
+  const uint32_t bk[3] = {0x0000FF, 0x00FF00, 0xFF0000}, text[3] = {0xFFFFFF, 0x000000, 0x00FFFF};
+  for (int state = 0; state < 3; ++state) {
+    gui_button_set_bk_color(b, state, bk[state]);
+    gui_button_set_text_color(b, state, text[state]);
+  }
+  auto shows = [](int state, const uint32_t *bk, const uint32_t *text) {
+    const uint32_t ground = display_color_to_pixel(gui_color_to_index(bk[state])),
+                   ink = display_color_to_pixel(gui_color_to_index(text[state]));
+    return rt.display.frame_buffer[12 * rt.display.W + 12] == ground &&
+           count_pixels(10, 10, 69, 39, ink) > 10;
+  };
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  gui_pointer_state down = {40, 25, 1}, up = {-1, -1, 0};
+  gui_store_pointer(&down);
+  gui_exec();
+  CHECK(shows(1, bk, text));
+  gui_store_pointer(&up);
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  gui_win_disable(b);
+  gui_win_invalidate(b);
+  gui_exec();
+  CHECK(shows(2, bk, text));
+  gui_win_enable(b);
+  gui_win_invalidate(b);
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  rt_reset();
+}
+
 SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
   kit_only();
   const uint32_t green = display_color_to_pixel(gui_color_to_index(GUI_GREEN));
@@ -1779,6 +1867,71 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
         break;
     }
     CHECK(rt.sys.system_parameter[18] <= 200 || rt.screens.loaded_screen == -1);
+  }
+}
+
+// The message window's text in its build's and orientation's font: the red body's ink exactly
+// as high as that font draws "Hg", in every build and both orientations.
+SIM_TEST(message_window_text_takes_its_builds_font_in_either_orientation) {
+  const struct {
+    const char *model;
+    int portrait;
+    const gui_font *font;
+  } rows[] = {{"RMX_035", 0, &gui_font_ascii16}, {"RMX_035", 1, &gui_font_ascii16}, {"RMX_043", 0, &gui_font_ascii24},
+              {"RMX_043", 1, &gui_font_ascii16}, {"RMX_070", 0, &gui_font_ascii40}, {"RMX_070", 1, &gui_font_ascii16}};
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name(r.model));
+    fx_screen s;
+    display_panel_size(&s.w, &s.h);
+    if (r.portrait) std::swap(s.w, s.h);
+    s.background = 0x0000;
+    studio_project p;
+    p.portrait = r.portrait;
+    write_screens({s}, 0, p);
+    boot();
+    os_advance(200);
+    // The ink of the same text in the expected font, drawn where nothing else lies.
+    int want_top = -1, want_bottom = -1;
+    {
+      gui_lock_guard g;
+      gui_win_select(gui_win_get_desktop());
+      gui_set_font(r.font);
+      gui_set_color(0x0000FF);
+      gui_set_draw_mode(GUI_DM_TRANS);
+      std::vector<uint32_t> saved(rt.display.frame_buffer, rt.display.frame_buffer + rt.display.W * rt.display.W);
+      gui_disp_string_at("Hg", 0, 0);
+      for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+          if (fb(x, y) == px(gui_color_to_index(0x0000FF))) {
+            if (want_top < 0) want_top = y;
+            want_bottom = y;
+          }
+      std::copy(saved.begin(), saved.end(), rt.display.frame_buffer);
+      gui_set_font(r.font == &gui_font_ascii40 ? &gui_font_ascii16 : &gui_font_ascii40);  // not the one looked for
+      gui_set_draw_mode(GUI_DM_NORMAL);
+    }
+    rt.message.message_title = "";
+    rt.message.message_text = "Hg";
+    rt.screens.window_request[WR_KEEP_MESSAGE1] = 1;  // held open, as the error report holds it
+    message_window_show();
+    os_advance(100);
+    gui_rect c;
+    gui_win_get_rect(rt.message.message_window, &c);
+    int top = -1, bottom = -1;
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x)
+        if (fb(x, y) == px(gui_color_to_index(0x0000FF))) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    const int high = top < 0 ? 0 : bottom - top + 1, want = want_top < 0 ? 0 : want_bottom - want_top + 1;
+    if (!want || high != want) {
+      fprintf(stderr, "  %s%s: the text's ink %d high, the font's %d\n", r.model, r.portrait ? " portrait" : "", high, want);
+      CHECK(false);
+    }
+    message_window_close();
   }
 }
 

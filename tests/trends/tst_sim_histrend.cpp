@@ -20,12 +20,14 @@
 #include <QtEndian>
 #include <QSpinBox>
 
+#include <cstring>
 #include <memory>
 
 class TstSimHistrend : public QObject
 {
     Q_OBJECT
 private slots:
+    void curvesFollowTheCollectedWords_data();
     void curvesFollowTheCollectedWords();
     void unknownChannelStopsTheCompile();
     void historyTableShowsEveryColumn();
@@ -97,7 +99,8 @@ PlcAddress word(int n)
     return a;
 }
 
-void addCollectionSimHistrend(SystemSettings &settings, int channels = 3)
+void addCollectionSimHistrend(SystemSettings &settings, int channels = 3, const QVector<int> &types = {},
+                              const QVector<int> &decimals = {})
 {
     HisdatalogProperty log;
     log.sHisdatalogName = QStringLiteral("采集1");
@@ -110,7 +113,8 @@ void addCollectionSimHistrend(SystemSettings &settings, int channels = 3)
     const QStringList names = {QString::fromUtf8("温度"), QString::fromUtf8("压力"), QString::fromUtf8("流量")};
     for (int i = 0; i < channels; ++i) {
         HisdatalogData d;
-        d.nDataType = 0;
+        d.nDataType = i < types.size() ? types.at(i) : 0;
+        d.nDataPointLen = i < decimals.size() ? decimals.at(i) : 0;
         d.sAddrName = i < names.size() ? names.at(i) : QStringLiteral("ch%1").arg(i);
         log.vData.append(d);
     }
@@ -141,10 +145,40 @@ QHistrendAttr *buildByDialog(Project &project)
 
 } // namespace
 
+// Channels of each data type and with decimals: a curve stands at its channel's own number
+// against its range, the decimals placed only in the labels. The words of a channel follow
+// the ones before it (two for the 32-bit types and float).
+void TstSimHistrend::curvesFollowTheCollectedWords_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QVector<int>>("decimals");
+    QTest::addColumn<QVector<int>>("words");  // LW100 and on
+    QTest::addColumn<QVector<double>>("mins");  // each curve's range: its minimum and 1000 more
+    QTest::newRow("unsigned 16, no decimals") << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0}
+                                              << QVector<int>{250, 500, 750} << QVector<double>{0, 0, 0};
+    QTest::newRow("16 bits with decimals") << QVector<int>{0, 2, 0} << QVector<int>{2, 1, 3}
+                                           << QVector<int>{250, 500, 750} << QVector<double>{0, 0, 0};
+    QTest::newRow("signed 16, unsigned 32, signed 32") << QVector<int>{2, 1, 3} << QVector<int>{1, 2, 0}
+                                                       << QVector<int>{250, 500, 0, 750, 0} << QVector<double>{0, 0, 0};
+    QTest::newRow("negative signed 16 and 32") << QVector<int>{2, 3, 1} << QVector<int>{1, 0, 2}
+                                               << QVector<int>{0x10000 - 750, 0x10000 - 500, 0xFFFF, 65536 + 750 - 65536, 0}
+                                               << QVector<double>{-1000, -1000, 0};
+    const float f = 750.0f;
+    quint32 bits;
+    memcpy(&bits, &f, 4);
+    QTest::newRow("float after 32 bits") << QVector<int>{0, 1, 4} << QVector<int>{0, 2, 1}
+                                         << QVector<int>{250, 500, 0, int(bits & 0xFFFF), int(bits >> 16)}
+                                         << QVector<double>{0, 0, 0};
+}
+
 void TstSimHistrend::curvesFollowTheCollectedWords()
 {
+    QFETCH(QVector<int>, types);
+    QFETCH(QVector<int>, decimals);
+    QFETCH(QVector<int>, words);
+    QFETCH(QVector<double>, mins);
     CompileFixture f;
-    addCollectionSimHistrend(f.settings);
+    addCollectionSimHistrend(f.settings, 3, types, decimals);
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     CompileFixture::addBackground(scene, QColor(255, 255, 255));
 
@@ -152,6 +186,10 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
     QVERIFY(built);
     QCOMPARE(built->m_CurveNum, 3);
     QCOMPARE(built->m_Channels.at(2).sName, QString::fromUtf8("流量"));
+    for (int i = 0; i < 3; ++i) {
+        built->m_Channels[i].dMin = mins.at(i);
+        built->m_Channels[i].dMax = mins.at(i) + 1000;
+    }
     auto *trend = static_cast<QHistrendAttr *>(built->Clone());
     QVERIFY(trend);
     scene->addItem(trend);
@@ -171,15 +209,15 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
     // The compiled picture carries no sample curves.
     QCOMPARE(countOf(plot, red) + countOf(plot, green) + countOf(plot, blue), 0);
 
-    rt.memory.internal_words_w[100] = 250;
-    rt.memory.internal_words_w[101] = 500;
-    rt.memory.internal_words_w[102] = 750;
+    for (int i = 0; i < words.size(); ++i)
+        rt.memory.internal_words_w[100 + i] = quint16(words.at(i));
     os_advance(20000);
     QVERIFY(qFromLittleEndian<quint32>(rt.services.collect_config + 24) > 20);
     // Twenty of the sixty seconds: each curve runs a third of the plot.
     for (const uint32_t pixel : {red, green, blue})
         QVERIFY2(countOf(plot, pixel) > plot.width() / 4, qPrintable(QString::number(countOf(plot, pixel))));
-    // 250, 500 and 750 of 0..1000: three quarters, half and a quarter down the plot.
+    // 250, 500 and 750 of 0..1000 (or -750 and -500 of -1000..0): three quarters, half and a
+    // quarter down the plot.
     const double h = plot.height() - 1;
     QVERIFY(qAbs(rowOf(plot, red) - (plot.top() + 0.75 * h)) <= 2);
     QVERIFY(qAbs(rowOf(plot, green) - (plot.top() + 0.5 * h)) <= 2);

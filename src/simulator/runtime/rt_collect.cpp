@@ -245,9 +245,11 @@ void collect_sample_reply(int port) {
   const com_port_state &p = rt.comm.port[port];
   const bool wide = p.device == 'N' && rt.sys.com_config[port][COM_PROTOCOL] == 27;
   uint16_t values[2 * COLLECT_CHANNEL_CAPACITY] = {0};
+  // Only the bytes received: the rest of the receive buffer is an earlier reply's.
+  const int received = p.received < (int)sizeof p.rx ? p.received : (int)sizeof p.rx;
   for (int k = 0; k < words(); ++k) {
     const int hi = wide ? 4 * k : 2 * k;
-    if (hi + 1 >= (int)sizeof p.rx) break;
+    if (hi + 1 >= received) break;
     values[k] = (uint16_t)((p.rx[hi] << 8) | p.rx[hi + 1]);
   }
   store_sample(values);

@@ -613,8 +613,7 @@ static void function_switch_action(int slot) {
       int lan = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION_SUB);
       if (lan >= 0 && lan < rt.sys.nTotalLan) rt.sys.nCurLan = (uint16_t)lan;
       alarm_refresh_language();
-      int n = screen_base_control_count();
-      for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
+      screen_redraw_controls_on_show();
       load_save_system_parameter();
       break;
     }

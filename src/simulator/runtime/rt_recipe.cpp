@@ -239,7 +239,9 @@ void recipe_upload_reply(int port) {
     Z()[first_value_word() + word] = codec_word(order, p.rx + 2 * k);
   }
   os_sched_unlock();
-  if (R().save_after_upload && at + p.words >= words_in_memory()) {
+  // A reply short of its words saves nothing: the recipe would keep half of what was on show.
+  const bool whole = received >= 2 * p.words;
+  if (R().save_after_upload && whole && at + p.words >= words_in_memory()) {
     recipe_save_from_memory();
     R().save_after_upload = 0;
   }

@@ -293,16 +293,19 @@ void reply_decode_data_group(int port) {
   com_port_state &p = P(port);
   int words = received(port) / 2;
   if (words > p.words) words = p.words;
-  int skip = 0;
-  int max = rt.sys.com_config[port][COM_MAX_WORDS];
   int slot = painter_find_datagroup_control();
-  if (M().group_next == 1 && max > 0 && slot >= 0 && slot < CONTROL_SLOTS) {
-    int32_t address = ctl_i32(rt.screens.control[slot], CTL_GROUP_ADDR + CADDR_NUMBER);
-    skip = (int)(((address % max) + max) % max);
-  }
-  for (int w = skip; w < words; ++w) {
-    if (M().group_reply_pos >= CURVE_POINTS) break;
-    rt.controls.data_group[M().group_reply_pos++] = (uint16_t)((p.rx[2 * w] << 8) | p.rx[2 * w + 1]);
+  int part = M().group_next - 1;
+  if (slot < 0 || slot >= CONTROL_SLOTS || part < 0 || part >= M().group_request_count[port]) return;
+  // Each word goes to its own place in the group, counted from the group's address: a part
+  // that came back short leaves its missing words as they were, not the next part's words.
+  const int64_t first = (int64_t)M().group_requests[port][part].address -
+                        ctl_i32(rt.screens.control[slot], CTL_GROUP_ADDR + CADDR_NUMBER);
+  for (int w = 0; w < words; ++w) {
+    const int64_t at = first + w;
+    if (at < 0) continue;  // the words of the first part before the group's address
+    if (at >= CURVE_POINTS) break;
+    rt.controls.data_group[at] = (uint16_t)((p.rx[2 * w] << 8) | p.rx[2 * w + 1]);
+    if (at + 1 > M().group_reply_pos) M().group_reply_pos = (uint16_t)(at + 1);
   }
   rt.controls.data_group_count = M().group_reply_pos;
 }

@@ -125,6 +125,11 @@ int screen_popup_control_count(void) {
   return rt.screens.control_count[rt.sys.system_parameter[SP_POPUP_SCREEN]];
 }
 
+void screen_redraw_controls_on_show(void) {
+  int n = screen_base_control_count() + screen_popup_control_count();
+  for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
+}
+
 uint8_t *screen_control_address(int slot, int i) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return nullptr;
   runtime_control &c = rt.screens.control[slot];

@@ -118,6 +118,8 @@ void screen_unselect_control_window(void);
 uint8_t *screen_control_address(int slot, int i);
 int screen_base_control_count(void);
 int screen_popup_control_count(void);
+// Every control on show paints again: the base screen's and an open popup window's.
+void screen_redraw_controls_on_show(void);
 // Record fields.
 static inline int ctl_u16(const runtime_control &c, int at) { return c.rec[at] | (c.rec[at + 1] << 8); }
 static inline int32_t ctl_i32(const runtime_control &c, int at) {

@@ -166,8 +166,7 @@ static void system_words_service(void) {
                      if (v >= rt.sys.nTotalLan) return false;
                      rt.sys.nCurLan = v;
                      alarm_refresh_language();
-                     int n = screen_base_control_count();
-                     for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
+                     screen_redraw_controls_on_show();
                      return true;
                    },
                    [] { return rt.sys.nCurLan; });

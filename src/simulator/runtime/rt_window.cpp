@@ -278,12 +278,23 @@ void window_screen_state_reset(void) { memset(&rt.screens.win, 0, sizeof rt.scre
 
 namespace {
 
+// The kit's clip of a paint lies wholly inside the open popup window's area.
+bool inside_popup(const gui_rect &r) {
+  const int32_t x = le32s(SP() + SP_POPUP_AREA), y = le32s(SP() + SP_POPUP_AREA + 4),
+                w = le32s(SP() + SP_POPUP_AREA + 8), h = le32s(SP() + SP_POPUP_AREA + 12);
+  return w > 0 && h > 0 && r.x0 >= x && r.y0 >= y && r.x1 < x + w && r.y1 < y + h;
+}
+
 void base_window_callback(gui_message *m) {
   switch (m->id) {
     case GUI_MSG_PAINT:
       if (!SP()[SP_POPUP_OPEN] || WIN().popup_deleted) {
         if (rt.tasks.project_flag || load_project_present()) screen_draw_background(SP()[SP_CURRENT_SHEET]);
         WIN().paint_pending = 0;
+      } else if (!inside_popup(gui_ctx.clip)) {
+        // Beside the popup on show the screen shows itself: where a popup that gave way to
+        // this one lay, say.
+        if (rt.tasks.project_flag || load_project_present()) screen_draw_background(SP()[SP_CURRENT_SHEET]);
       }
       break;
     case GUI_MSG_NOTIFY_PARENT: {

@@ -233,6 +233,15 @@ void shell_pointer_event(const SDL_Event *e) {
   }
 }
 
+int shell_loop_turn(shell_window *s, shell_pacer *p, int x_fd) {
+  int timeout = shell_pace(s, p, nullptr);
+  SDL_Event e;
+  if (!wait_event(x_fd, &e, timeout)) return 1;
+  if (e.type == SDL_QUIT) return 0;
+  shell_event(s, p, &e, nullptr);
+  return 1;
+}
+
 int shell_main(const sim_model *model) {
   sim_set_model(model);
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || no_display()) {
@@ -257,17 +266,10 @@ int shell_main(const sim_model *model) {
   // The loop sleeps until an event or a published frame.
   shell_pacer pace;
   shell_pacer_start(&pace, SDL_GetTicks);
-  for (;;) {
-    int timeout = shell_pace(&s, &pace, nullptr);
-    SDL_Event e;
-    if (!wait_event(x_fd, &e, timeout)) continue;
-    if (e.type != SDL_QUIT) {
-      shell_event(&s, &pace, &e, nullptr);
-      continue;
-    }
-    // Nothing is saved: the runtime keeps everything in memory.
-    file_debug_printf("WM_DESTROY\r\n");
-    close_window(s);
-    _exit(0);
+  while (shell_loop_turn(&s, &pace, x_fd)) {
   }
+  // Nothing is saved: the runtime keeps everything in memory.
+  file_debug_printf("WM_DESTROY\r\n");
+  close_window(s);
+  _exit(0);
 }

@@ -53,3 +53,7 @@ void shell_wake_start(void);
 // An event the loop took from SDL's queue other than SDL_QUIT: a wake, the mouse, the
 // window's own; presented as shell_window_event gives it.
 void shell_event(shell_window *s, shell_pacer *p, const SDL_Event *e, SDL_Rect *presented);
+// One turn of the window's loop, which shell_main runs until it returns 0 (the window was
+// closed): presents what the pacer says is due, sleeps until the next event or as long as the
+// pacer allows (x_fd: the X connection, -1 on another driver), and hands the event on.
+int shell_loop_turn(shell_window *s, shell_pacer *p, int x_fd);
