@@ -100,6 +100,8 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void historyCommandsWaitSilentlyWhileBusy_data();
+    void historyCommandsWaitSilentlyWhileBusy();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds();
     void initTestCase();
@@ -1219,6 +1221,55 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// While a compile runs or a polygon is being clicked in, the history commands do nothing at
+// all: not even the word that the data collection is missing, which would read as the reason.
+void TestEditingActions::historyCommandsWaitSilentlyWhileBusy_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("busy");
+    for (const char *road : {"history data", "history trend", "tool button"}) {
+        for (const char *busy : {"compiling", "drawing a polygon"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(road, busy))) << QString(road) << QString(busy);
+    }
+}
+
+void TestEditingActions::historyCommandsWaitSilentlyWhileBusy()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, busy);
+    SystemSettings settings;
+    project->systemSettings = &settings;
+    int opened = 0;
+    for (int kind : {int(KIND_HISTORY_DATA), int(KIND_HISTORY_TREND)}) {
+        ItemDialogs::setControlDialog(kind, [&opened](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+            ++opened;
+            return nullptr;
+        });
+    }
+    auto run = [&] {
+        if (road == QLatin1String("history data"))
+            actions->createhisrecord();
+        else if (road == QLatin1String("history trend"))
+            actions->createHisTrenddlg();
+        else
+            actions->on_btn_HisTrend_clicked();
+    };
+    if (busy == QLatin1String("compiling"))
+        project->compiling = true;
+    else
+        VtlDrawTool::multiPointActive = 1;
+    run();
+    project->compiling = false;
+    VtlDrawTool::multiPointActive = 0;
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(opened, 0);
+    // Idle again, the same command says why it cannot open.
+    run();
+    project->systemSettings = nullptr;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(opened, 0);
 }
 
 void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds_data()
