@@ -105,6 +105,8 @@ private slots:
     void treeEntryShowsItsSceneWithItsCount();
     void closeLeavesNoFieldOfTheProject_data();
     void closeLeavesNoFieldOfTheProject();
+    void editMenuStepKeepsCountAndSave_data();
+    void editMenuStepKeepsCountAndSave();
 
 private:
     // Built once: every row opens it in a window of its own.
@@ -221,6 +223,68 @@ void TstUserWindow::closeLeavesNoFieldOfTheProject()
         QCOMPARE(w.languageCombo->count(), 0);
         QCOMPARE(w.screenCombo->count(), 0);
     }
+}
+
+// Each step of the Edit menu on its own, from a saved project: the status bar counts the scene's
+// controls after it, and the project is marked with Save lit, whichever step it was.
+void TstUserWindow::editMenuStepKeepsCountAndSave_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("cut") << QStringList{"action_cut"} << -1 << false;
+    QTest::newRow("delete") << QStringList{"action_delete"} << -1 << false;
+    QTest::newRow("cut, undo") << QStringList{"action_cut", "undo"} << 0 << false;
+    QTest::newRow("delete, undo, redo") << QStringList{"action_delete", "undo", "redo"} << -1 << false;
+    QTest::newRow("copy, paste at a click") << QStringList{"action_copy", "action_paste", "click"} << 1 << false;
+    QTest::newRow("English, cut") << QStringList{"action_cut"} << -1 << true;
+}
+
+void TstUserWindow::editMenuStepKeepsCountAndSave()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, change);
+    QFETCH(bool, english);
+    const UserProject::Placed *bitSwitch = saved->made.built.of(UserProject::What::BitSwitch).value(0);
+    QVERIFY(bitSwitch);
+    const QPointF onSwitch = bitSwitch->item->sceneBoundingRect().center();
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
+    if (english)
+        w.ui->action_english->trigger();
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    openByMenu(w, saved->file);
+    VtlDrawScene *scene = w.project->sceneList.first();
+    QTRY_VERIFY(w.editView->isVisible());
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(scene));
+    const int controls = scene->topLevelCount();
+    const QPoint at = w.editView->mapFromScene(onSwitch);
+    QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QCOMPARE(scene->selectedItems().size(), 1);
+
+    for (const QString &step : steps) {
+        w.project->saved = true;
+        w.ui->action_save->setEnabled(false);
+        if (step == QLatin1String("undo"))
+            w.undoAction->trigger();
+        else if (step == QLatin1String("redo"))
+            w.redoAction->trigger();
+        else if (step == QLatin1String("click"))
+            QTest::mouseClick(w.editView->viewport(), Qt::LeftButton, {}, w.editView->mapFromScene(bareSpot(scene)));
+        else
+            w.findChild<QAction *>(step)->trigger();
+        QCoreApplication::processEvents();
+        // A copy, and a paste still waiting for its click, change nothing of the project.
+        const bool changes = step != QLatin1String("action_copy") && step != QLatin1String("action_paste");
+        QVERIFY2(w.project->saved != changes, qPrintable(step));
+        QVERIFY2(w.ui->action_save->isEnabled() == changes, qPrintable(step));
+    }
+    QCOMPARE(scene->topLevelCount(), controls + change);
+    QCOMPARE(w.controlCountEdit->text(), QString::number(controls + change));
 }
 
 VTL_TEST_MAIN(TstUserWindow)
