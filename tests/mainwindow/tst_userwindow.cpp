@@ -285,6 +285,13 @@ void TstUserWindow::editMenuStepKeepsCountAndSave()
     }
     QCOMPARE(scene->topLevelCount(), controls + change);
     QCOMPARE(w.controlCountEdit->text(), QString::number(controls + change));
+    // Nothing selected is left after a cut or a delete: no field names the control taken away.
+    if (steps.last().startsWith(QLatin1String("action_"))) {
+        QCOMPARE(scene->selectedItems().size(), 0);
+        for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(w.itemNameLabel->text().trimmed(), QString());
+    }
 }
 
 VTL_TEST_MAIN(TstUserWindow)
