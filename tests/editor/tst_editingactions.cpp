@@ -100,6 +100,8 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void shiftArrowSizesWithinBounds_data();
+    void shiftArrowSizesWithinBounds();
     void historyCommandsWaitSilentlyWhileBusy_data();
     void historyCommandsWaitSilentlyWhileBusy();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
@@ -1221,6 +1223,65 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// Shift and an arrow size a movable item by one unit: not a locked one nor one of a fixed size,
+// not past the screen's right or bottom edge, and never down to nothing.
+void TestEditingActions::shiftArrowSizesWithinBounds_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("edgeGap");  // the item's right or bottom this far from the screen's; < 0: far
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QSizeF>("change");
+    const QSizeF plain(30, 20);
+    QTest::newRow("right") << int(Qt::Key_Right) << plain << -1.0 << false << false << QSizeF(1, 0);
+    QTest::newRow("left") << int(Qt::Key_Left) << plain << -1.0 << false << false << QSizeF(-1, 0);
+    QTest::newRow("down") << int(Qt::Key_Down) << plain << -1.0 << false << false << QSizeF(0, 1);
+    QTest::newRow("up") << int(Qt::Key_Up) << plain << -1.0 << false << false << QSizeF(0, -1);
+    QTest::newRow("right, 1 short of the edge") << int(Qt::Key_Right) << plain << 1.0 << false << false << QSizeF(1, 0);
+    QTest::newRow("right, on the edge") << int(Qt::Key_Right) << plain << 0.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("down, 1 short of the edge") << int(Qt::Key_Down) << plain << 1.0 << false << false << QSizeF(0, 1);
+    QTest::newRow("down, on the edge") << int(Qt::Key_Down) << plain << 0.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("left, 2 wide") << int(Qt::Key_Left) << QSizeF(2, 20) << -1.0 << false << false << QSizeF(-1, 0);
+    QTest::newRow("left, 1 wide") << int(Qt::Key_Left) << QSizeF(1, 20) << -1.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("up, 2 high") << int(Qt::Key_Up) << QSizeF(30, 2) << -1.0 << false << false << QSizeF(0, -1);
+    QTest::newRow("up, 1 high") << int(Qt::Key_Up) << QSizeF(30, 1) << -1.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("locked") << int(Qt::Key_Right) << plain << -1.0 << true << false << QSizeF(0, 0);
+    QTest::newRow("fixed size") << int(Qt::Key_Down) << plain << -1.0 << false << true << QSizeF(0, 0);
+    QTest::newRow("fixed size, locked") << int(Qt::Key_Left) << plain << -1.0 << true << true << QSizeF(0, 0);
+}
+
+void TestEditingActions::shiftArrowSizesWithinBounds()
+{
+    QFETCH(int, arrow);
+    QFETCH(QSizeF, size);
+    QFETCH(double, edgeGap);
+    QFETCH(bool, locked);
+    QFETCH(bool, fixedSize);
+    QFETCH(QSizeF, change);
+    QGraphicsItem *item = add(rectAt(QRectF(QPointF(300, 200), size)));
+    if (edgeGap >= 0) {
+        const QRectF r = item->sceneBoundingRect();
+        if (arrow == Qt::Key_Right)
+            item->moveBy(scene->screenRect.right() - edgeGap - r.right(), 0);
+        else
+            item->moveBy(0, scene->screenRect.bottom() - edgeGap - r.bottom());
+    }
+    if (fixedSize)
+        item->setData(VtlItemData::Kind, int(KIND_FIXED_SIZE));
+    item->setFlag(QGraphicsItem::ItemIsMovable, !locked);
+    select({item});
+    project->saved = true;
+    const QRectF before = item->sceneBoundingRect();
+    key(arrow, Qt::ShiftModifier);
+    const QRectF after = item->sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.size() - before.size(), change);
+    const bool sized = !change.isNull();
+    QCOMPARE(project->undoStack->count(), sized ? 1 : 0);
+    QCOMPARE(project->saved, !sized);
 }
 
 // While a compile runs or a polygon is being clicked in, the history commands do nothing at
