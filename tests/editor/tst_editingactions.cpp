@@ -100,6 +100,8 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void viewDoubleClickOpensTheControlsDialog_data();
+    void viewDoubleClickOpensTheControlsDialog();
     void shiftArrowSizesWithinBounds_data();
     void shiftArrowSizesWithinBounds();
     void historyCommandsWaitSilentlyWhileBusy_data();
@@ -1223,6 +1225,47 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// A double click in the view on a control opens its dialog once; one just outside the control,
+// on any side, or one while a compile runs, opens nothing.
+void TestEditingActions::viewDoubleClickOpensTheControlsDialog_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("compiling");
+    QTest::addColumn<int>("opened");
+    // The control covers (200, 150) to (240, 180).
+    QTest::newRow("inside") << QPointF(220, 165) << false << 1;
+    QTest::newRow("just inside the top left") << QPointF(201, 151) << false << 1;
+    QTest::newRow("just inside the bottom right") << QPointF(239, 179) << false << 1;
+    QTest::newRow("left of it") << QPointF(197, 165) << false << 0;
+    QTest::newRow("right of it") << QPointF(243, 165) << false << 0;
+    QTest::newRow("above it") << QPointF(220, 147) << false << 0;
+    QTest::newRow("below it") << QPointF(220, 183) << false << 0;
+    QTest::newRow("inside, compiling") << QPointF(220, 165) << true << 0;
+}
+
+void TestEditingActions::viewDoubleClickOpensTheControlsDialog()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, compiling);
+    QFETCH(int, opened);
+    int runs = 0;
+    ItemDialogs::setControlDialog(KIND_NUMBER, [&runs](QGraphicsItem *item, Project &, QWidget *) -> QGraphicsItem * {
+        runs += item ? 1 : 100;
+        return nullptr;
+    });
+    auto *control = new KindGroup(KIND_NUMBER);
+    control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    control->setPos(200, 150);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    control->setFlag(QGraphicsItem::ItemIsMovable, true);
+    add(control);
+    project->compiling = compiling;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(at));
+    project->compiling = false;
+    QCOMPARE(runs, opened);
+    QCOMPARE(control->scenePos(), QPointF(200, 150));
 }
 
 // Shift and an arrow size a movable item by one unit: not a locked one nor one of a fixed size,
