@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTreeWidgetItemIterator>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -107,6 +108,8 @@ private slots:
     void closeLeavesNoFieldOfTheProject();
     void editMenuStepKeepsCountAndSave_data();
     void editMenuStepKeepsCountAndSave();
+    void wheelOnTheViewZoomsWithControl_data();
+    void wheelOnTheViewZoomsWithControl();
 
 private:
     // Built once: every row opens it in a window of its own.
@@ -292,6 +295,40 @@ void TstUserWindow::editMenuStepKeepsCountAndSave()
             QCOMPARE(field->text(), QString());
         QCOMPARE(w.itemNameLabel->text().trimmed(), QString());
     }
+}
+
+// The wheel over the screen zooms the view a step with Control held, either way; without
+// Control it zooms nothing.
+void TstUserWindow::wheelOnTheViewZoomsWithControl_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("Control, up") << 120 << true << 125;
+    QTest::newRow("Control, down") << -120 << true << 75;
+    QTest::newRow("up") << 120 << false << 100;
+    QTest::newRow("down") << -120 << false << 100;
+}
+
+void TstUserWindow::wheelOnTheViewZoomsWithControl()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, control);
+    QFETCH(int, percent);
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    openByMenu(w, saved->file);
+    QTRY_VERIFY(w.editView->isVisible());
+    QCOMPARE(w.zoomPercent, 100);
+    const QPoint at = w.editView->mapFromScene(w.project->sceneList.first()->screenRect.center());
+    const Qt::KeyboardModifiers held = control ? Qt::ControlModifier : Qt::NoModifier;
+    QWheelEvent wheel(at, w.editView->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, held,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.editView->viewport(), &wheel);
+    QCOMPARE(w.zoomPercent, percent);
+    QCOMPARE(w.editView->transform().m11(), percent / 100.0);
 }
 
 VTL_TEST_MAIN(TstUserWindow)
