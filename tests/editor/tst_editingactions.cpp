@@ -100,6 +100,8 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void dragPastAnEdgeHoldsThePointerAtIt_data();
+    void dragPastAnEdgeHoldsThePointerAtIt();
     void viewDoubleClickOpensTheControlsDialog_data();
     void viewDoubleClickOpensTheControlsDialog();
     void shiftArrowSizesWithinBounds_data();
@@ -1225,6 +1227,51 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// Two items dragged past an edge of the area they are kept in: the pointer is put back where
+// the selection's box meets that edge, keeping the place the press took in the box (20 from
+// its left, 10 from its top, 80 from its right, 60 from its bottom).
+void TestEditingActions::dragPastAnEdgeHoldsThePointerAtIt_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::newRow("left") << "left";
+    QTest::newRow("top") << "top";
+    QTest::newRow("right") << "right";
+    QTest::newRow("bottom") << "bottom";
+}
+
+void TestEditingActions::dragPastAnEdgeHoldsThePointerAtIt()
+{
+    QFETCH(QString, edge);
+    QGraphicsItem *a = add(rectAt({100, 50, 40, 30}));
+    QGraphicsItem *b = add(rectAt({160, 90, 40, 30}));
+    select({a, b});
+    // The box (100, 50) to (200, 120) taken 10 past the edge.
+    const QRectF area = scene->containmentArea();
+    const QPointF drag = edge == QLatin1String("left")    ? QPointF(area.left() - 110, 0)
+                         : edge == QLatin1String("top")   ? QPointF(0, area.top() - 60)
+                         : edge == QLatin1String("right") ? QPointF(area.right() + 10 - 200, 0)
+                                                          : QPointF(0, area.bottom() + 10 - 120);
+    const QPointF press(120, 60);
+    const QPointF last = press + drag + QPointF(1, 1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(press + drag));
+    const QPoint pointer(500, 400);
+    QCursor::setPos(pointer);
+    QTest::mouseMove(view->viewport(), view->mapFromScene(last));
+    const QPoint put = QCursor::pos();
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(last));
+    QPoint expected = pointer;
+    if (edge == QLatin1String("left"))
+        expected.setX(int(area.left() + pointer.x() - last.x() + 20));
+    else if (edge == QLatin1String("top"))
+        expected.setY(int(area.top() + pointer.y() - last.y() + 10));
+    else if (edge == QLatin1String("right"))
+        expected.setX(int(area.right() + pointer.x() - last.x() - 80));
+    else
+        expected.setY(int(area.bottom() + pointer.y() - last.y() - 60));
+    QCOMPARE(put, expected);
 }
 
 // A double click in the view on a control opens its dialog once; one just outside the control,
