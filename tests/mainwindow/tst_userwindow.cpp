@@ -44,6 +44,12 @@ struct SavedUserProject
         made.project().saved = true;
     }
     bool write() { return made.built.refused.isEmpty() && ProjectFile::write(made.project(), file, 1); }
+    // The middle of the first bit switch, on the first screen.
+    QPointF onBitSwitch() const
+    {
+        const UserProject::Placed *bitSwitch = made.built.of(UserProject::What::BitSwitch).value(0);
+        return bitSwitch ? bitSwitch->item->sceneBoundingRect().center() : QPointF();
+    }
 };
 
 // The window opens the file by its menu entry, the file dialog answered with it.
@@ -53,6 +59,25 @@ void openByMenu(MainWindow &w, const QString &file)
     w.ui->action_open_pro->trigger();
     VtlDialogs::setFileAnswerer({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window in the language asked, at the size of a user's screen, shown.
+bool showWindow(MainWindow &w, bool english)
+{
+    if (english)
+        w.ui->action_english->trigger();
+    w.resize(1280, 800);
+    w.show();
+    return QTest::qWaitForWindowExposed(&w);
+}
+
+// A click of the finger on the editing view at a point of its scene.
+void clickOnView(MainWindow &w, const QPointF &scenePos)
+{
+    const QPoint at = w.editView->mapFromScene(scenePos);
+    QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
 }
 
 QTreeWidgetItem *treeEntry(MainWindow &w, const QString &endsWith)
@@ -139,11 +164,7 @@ void TstUserWindow::treeEntryShowsItsSceneWithItsCount()
     QFETCH(bool, english);
     MainWindow w;
     auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
-    if (english)
-        w.ui->action_english->trigger();
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showWindow(w, english));
     openByMenu(w, saved->file);
     QCOMPARE(w.project->sceneList.size(), 4);
     QList<int> counts;
@@ -187,25 +208,17 @@ void TstUserWindow::closeLeavesNoFieldOfTheProject_data()
 void TstUserWindow::closeLeavesNoFieldOfTheProject()
 {
     QFETCH(bool, english);
-    const UserProject::Placed *bitSwitch = saved->made.built.of(UserProject::What::BitSwitch).value(0);
-    QVERIFY(bitSwitch);
-    const QPointF onSwitch = bitSwitch->item->sceneBoundingRect().center();
+    const QPointF onSwitch = saved->onBitSwitch();
+    QVERIFY(!onSwitch.isNull());
     MainWindow w;
     auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
-    if (english)
-        w.ui->action_english->trigger();
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showWindow(w, english));
     for (int round = 0; round < 2; ++round) {
         openByMenu(w, saved->file);
         QVERIFY(!w.project->noProject);
         QCOMPARE(w.resolutionEdit->text(), QStringLiteral("480*272"));
         QTRY_VERIFY(w.editView->isVisible());
-        const QPoint at = w.editView->mapFromScene(onSwitch);
-        QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
+        clickOnView(w, onSwitch);
         QCOMPARE(w.project->sceneList.first()->selectedItems().size(), 1);
         QCOMPARE(w.stateCombo->count(), 2);
         QCOMPARE(w.stateCombo->currentText(), english ? QStringLiteral("St0") : QStringLiteral("状态0"));
@@ -248,25 +261,17 @@ void TstUserWindow::editMenuStepKeepsCountAndSave()
     QFETCH(QStringList, steps);
     QFETCH(int, change);
     QFETCH(bool, english);
-    const UserProject::Placed *bitSwitch = saved->made.built.of(UserProject::What::BitSwitch).value(0);
-    QVERIFY(bitSwitch);
-    const QPointF onSwitch = bitSwitch->item->sceneBoundingRect().center();
+    const QPointF onSwitch = saved->onBitSwitch();
+    QVERIFY(!onSwitch.isNull());
     MainWindow w;
     auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
-    if (english)
-        w.ui->action_english->trigger();
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showWindow(w, english));
     openByMenu(w, saved->file);
     VtlDrawScene *scene = w.project->sceneList.first();
     QTRY_VERIFY(w.editView->isVisible());
     QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(scene));
     const int controls = scene->topLevelCount();
-    const QPoint at = w.editView->mapFromScene(onSwitch);
-    QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
+    clickOnView(w, onSwitch);
     QCOMPARE(scene->selectedItems().size(), 1);
 
     for (const QString &step : steps) {
@@ -316,9 +321,7 @@ void TstUserWindow::wheelOnTheViewZoomsWithControl()
     QFETCH(bool, control);
     QFETCH(int, percent);
     MainWindow w;
-    w.resize(1280, 800);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(showWindow(w, false));
     openByMenu(w, saved->file);
     QTRY_VERIFY(w.editView->isVisible());
     QCOMPARE(w.zoomPercent, 100);
