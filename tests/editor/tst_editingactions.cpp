@@ -100,6 +100,8 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void dragEndingAPixelShortSnapsToTheNeighbour_data();
+    void dragEndingAPixelShortSnapsToTheNeighbour();
     void dragPastAnEdgeHoldsThePointerAtIt_data();
     void dragPastAnEdgeHoldsThePointerAtIt();
     void viewDoubleClickOpensTheControlsDialog_data();
@@ -1227,6 +1229,55 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// An item dragged toward another and let go one pixel short of its edge (top, bottom, left or
+// right, from either side) is snapped onto that edge; two pixels short, it stays where it was
+// let go. One undo takes it back to where the drag began.
+void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<int>("from");   // the side it comes from: -1 above or left, 1 below or right
+    QTest::addColumn<int>("gap");  // pixels short of the edge when let go
+    for (const char *edge : {"top", "bottom", "left", "right"}) {
+        for (int from : {-1, 1}) {
+            const QString name = QStringLiteral("%1, from %2").arg(edge, from < 0 ? "before" : "after");
+            QTest::newRow(qPrintable(name)) << QString(edge) << from << 1;
+        }
+    }
+    QTest::newRow("top, from after, 2 short") << "top" << 1 << 2;
+    QTest::newRow("left, from before, 2 short") << "left" << -1 << 2;
+}
+
+void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
+{
+    QFETCH(QString, edge);
+    QFETCH(int, from);
+    QFETCH(int, gap);
+    const bool vertical = edge == QLatin1String("top") || edge == QLatin1String("bottom");
+    // Of another size than the item moved: its other edges never line up at the same time.
+    QGraphicsItem *neighbour = add(rectAt({300, 300, 60, 50}));
+    // Far from the neighbour along the other axis, on the side it comes from along this one.
+    QGraphicsItem *moved = add(rectAt(vertical ? QRectF(100, 300 + from * 150, 40, 30) : QRectF(300 + from * 200, 500, 40, 30)));
+    select({moved});
+    auto edgeOf = [&edge](const QRectF &r) {
+        return edge == QLatin1String("top") ? r.top() : edge == QLatin1String("bottom") ? r.bottom()
+             : edge == QLatin1String("left") ? r.left() : r.right();
+    };
+    const double target = edgeOf(neighbour->sceneBoundingRect());
+    const QRectF start = moved->sceneBoundingRect();
+    const double by = target + from * gap - edgeOf(start);
+    const QPointF press = start.center();
+    const QPointF release = press + (vertical ? QPointF(0, by) : QPointF(by, 0));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(release));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(release));
+    const double now = edgeOf(moved->sceneBoundingRect());
+    QCOMPARE(now, gap == 1 ? target : target + from * gap);
+    QVERIFY(scene->guideLines.isEmpty());
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
+    QCOMPARE(moved->sceneBoundingRect(), start);
 }
 
 // Two items dragged past an edge of the area they are kept in: the pointer is put back where
