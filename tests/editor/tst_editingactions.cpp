@@ -102,6 +102,7 @@ private slots:
     void historyDialogsNeedADataCollection();
     void dragEndingAPixelShortSnapsToTheNeighbour_data();
     void dragEndingAPixelShortSnapsToTheNeighbour();
+    void dragOnePixelShortShowsTheGuideLine();
     void dragPastAnEdgeHoldsThePointerAtIt_data();
     void dragPastAnEdgeHoldsThePointerAtIt();
     void viewDoubleClickOpensTheControlsDialog_data();
@@ -1278,6 +1279,41 @@ void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
     QCOMPARE(project->undoStack->count(), 1);
     project->undoStack->undo();
     QCOMPARE(moved->sceneBoundingRect(), start);
+}
+
+// While the drag holds an item one pixel short of a neighbour's top, the view paints a cyan
+// guide along that edge; the release takes it away.
+void TestEditingActions::dragOnePixelShortShowsTheGuideLine()
+{
+    QGraphicsItem *neighbour = add(rectAt({300, 300, 60, 50}));
+    QGraphicsItem *moved = add(rectAt({100, 450, 40, 30}));
+    select({moved});
+    const double top = neighbour->sceneBoundingRect().top();
+    const QPointF press = moved->sceneBoundingRect().center();
+    const double shortBy = moved->sceneBoundingRect().top() - (top + 1);
+    const QPointF held = press - QPointF(0, shortBy);
+    auto cyanAlong = [this](double y) {
+        const QImage painted = view->viewport()->grab().toImage();
+        int cyan = 0;
+        for (double x = 500; x < 700; x += 1) {
+            const QPoint at = view->mapFromScene(QPointF(x, y));
+            if (painted.rect().contains(at) && painted.pixelColor(at) == QColor(0, 255, 255))
+                ++cyan;
+        }
+        return cyan;
+    };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held + QPointF(0, 10)));
+    QCOMPARE(scene->guideLines.size(), 0);
+    QCOMPARE(cyanAlong(top), 0);
+    // The move that starts from one pixel short shows the guide.
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held - QPointF(0, 1)));
+    QCOMPARE(scene->guideLines.size(), 1);
+    QVERIFY2(cyanAlong(top) > 50, qPrintable(QString::number(cyanAlong(top))));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(held - QPointF(0, 1)));
+    QCOMPARE(scene->guideLines.size(), 0);
+    QCOMPARE(cyanAlong(top), 0);
 }
 
 // Two items dragged past an edge of the area they are kept in: the pointer is put back where
