@@ -71,9 +71,27 @@ sim_lines() {
 # 15 runs, not the 9 at the least: on a shared machine the open's median ratio over 9 runs
 # went from 1.85 to 2.14 between two runs of the same build, a minute apart, and the
 # compile's CPU ratio at 50 controls a screen from 1.03 to 1.21.
+# The compile's project grows in real controls: at most 20 a screen fit the panel's 4,096
+# control records over 200 screens and windows.
 wanted projectfile && run projectfile "$build/tests/bench_projectfile" 50,100,200 100 15
-wanted compile && run compile "$build/tests/bench_compile" 200 50,100,200 15
-wanted editor && run editor "$build/tests/bench_editor"
+wanted compile && run compile "$build/tests/bench_compile" 200 5,10,20 15
+if wanted editor; then
+  # The editor's benchmark runs in the main window on an X display: one of its own when Xvfb is
+  # installed (as the simulator's scripts start it), offscreen otherwise; its output says which.
+  if command -v Xvfb >/dev/null; then
+    exec 4< <(exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -nolisten tcp 2>/dev/null)
+    xvfb=$!
+    if read -r -t 30 display <&4; then
+      DISPLAY=:$display QT_QPA_PLATFORM=xcb run editor "$build/tests/bench_editor"
+    else
+      run editor "$build/tests/bench_editor"
+    fi
+    kill "$xvfb" 2>/dev/null
+    exec 4<&-
+  else
+    run editor "$build/tests/bench_editor"
+  fi
+fi
 wanted download && run download "$build/tests/bench_download"
 wanted serialdownload && run serialdownload "$build/tests/bench_serialdownload"
 if wanted simulator; then

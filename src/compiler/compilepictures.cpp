@@ -4,7 +4,9 @@
 #include "compiler/compileorder.h"
 #include "compiler/compileresult.h"
 #include "compiler/sceneaccess.h"
+#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/picturefacts.h"
+#include "core/panelmodel.h"
 #include "core/apppaths.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
@@ -91,6 +93,164 @@ QImage &imageFor(int w, int h, bool sheet, QImage &fresh)
 }
 
 } // namespace
+
+namespace {
+
+using PicStep = CompilePictures::Step;
+
+bool flickers(const ControlPictureFacts &facts, int state)
+{
+    return state >= 0 && state < facts.stateFlicker.size() && facts.stateFlicker.at(state) != 0;
+}
+
+void switchPictures(QVector<PicStep> &r, const ControlPictureFacts &f, int l)
+{
+    const int op = f.switchOperation;
+    const auto all = [&](int s) { r.append(PicStep{PicStep::State, s, l}); r.append(PicStep{PicStep::Render}); };
+    const auto pic = [&](int s) { r.append(PicStep{PicStep::Picture, s, l}); r.append(PicStep{PicStep::Render}); };
+    if ((op == 0 || op == 2 || op == 4 || op > 5) && f.monitorMode == 1) {
+        all(1);
+        if (f.stateFlicker.size() >= 2 && flickers(f, 1))
+            pic(1);
+        all(0);
+        if (flickers(f, 0))
+            pic(0);
+    } else if (op == 0 || op == 1 || op == 2 || op == 3) {
+        all(0);
+        if (flickers(f, 0))
+            pic(0);
+    } else if (op == 5) {
+        for (int s = 0; s < f.multiStateCount; ++s)
+            all(s);
+    } else {
+        for (int s = 0; s < f.monitorStateCount; ++s)
+            all(s);
+    }
+}
+
+} // namespace
+
+ControlPictureFacts CompilePictures::factsOf(QItemGroup *control)
+{
+    const auto *source = dynamic_cast<const ControlPictureSource *>(control);
+    ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
+    // The GIF display's frames are counted where its record counts them, capped alike.
+    if (auto *gif = control->kind() == KIND_STATIC_PICTURE ? dynamic_cast<QStaticPictureItem *>(control) : nullptr)
+        facts.gifFrameCount = gif->gifFrameCount();
+    return facts;
+}
+
+int CompilePictures::marginOf(int kind, const ControlPictureFacts &facts)
+{
+    if (kind == KIND_ALARM || kind == KIND_ALARM_HISTORY || kind == KIND_HISTORY_DATA)
+        return 2;
+    if (kind == KIND_CHART && facts.chartType == 3)
+        return facts.donutLineWidth + 1;
+    return 0;
+}
+
+QVector<CompilePictures::Step> CompilePictures::stepsOf(int kind, const ControlPictureFacts &f, int languages,
+                                                        int current, int state, int language, const QString &modelName)
+{
+    QVector<PicStep> r;
+    // These pad their per-language entries first, for as many states as the flag says.
+    if (kind == KIND_SWITCH || kind == KIND_STATIC_TEXT || kind == KIND_HISTORY_DATA || kind == KIND_MESSAGE
+        || kind == KIND_MULTIFUNCTION)
+        r.append(PicStep{PicStep::Ensure, kind == KIND_SWITCH ? f.stateCount : 1, languages});
+    const auto all = [&](int a, int b) { r.append(PicStep{PicStep::State, a, b}); };
+    const auto pic = [&](int a, int b) { r.append(PicStep{PicStep::Picture, a, b}); };
+    const auto render = [&](bool grow = false) { r.append(PicStep{PicStep::Render, 0, 0, grow}); };
+    switch (kind) {
+    case KIND_SWITCH:
+        for (int l = 0; l < languages; ++l)
+            switchPictures(r, f, l);
+        all(state, 0);
+        break;
+    case KIND_CHART:
+        if (f.chartType == 0) {
+            pic(0, 0); render(); pic(1, 0); render(); all(0, 0);
+        } else if (f.chartType == 3) {
+            pic(0, 0); render(true); pic(1, 0);
+        } else {
+            pic(0, 0); render(); pic(1, 0);
+        }
+        break;
+    case KIND_NUMBER:
+        pic(0, 0); render();
+        if (!PanelModel::dataDisplayIsOnePicture(modelName)) {
+            pic(1, 0); render(); pic(2, 0); render();
+        }
+        all(state, 0);
+        break;
+    case KIND_ASCII: case KIND_DATETIME:
+        pic(0, 0); render(); all(state, 0);
+        break;
+    case KIND_DATA_GROUP: case KIND_XY_CURVE: case KIND_HISTORY_TREND: case KIND_TREND:
+        pic(0, 0); render(); pic(1, 0);
+        break;
+    case KIND_PICTURE:
+        if (!f.multiPicture) {
+            all(0, 0); render();
+        } else {
+            for (int s = 0; s < f.pictureStateCount; ++s) {
+                all(s, 0); render();
+            }
+        }
+        all(0, 0);
+        break;
+    case KIND_ALARM: case KIND_ALARM_HISTORY:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(true);
+        }
+        all(0, current);
+        break;
+    case KIND_ALARM_BAR:
+        pic(0, 0); render(); all(0, 0);
+        break;
+    case KIND_FLOW_BLOCK:
+        for (int s = 0; s < 3; ++s) {
+            pic(s, 0); render();
+        }
+        pic(0, 0);
+        break;
+    case KIND_STATIC_TEXT:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render();
+        }
+        all(state, current);
+        break;
+    case KIND_HISTORY_DATA:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(true);
+        }
+        all(0, current);
+        break;
+    case KIND_STATIC_PICTURE:
+        for (int j = 0; j < f.gifFrameCount; ++j) {
+            all(j, 0); render();
+        }
+        all(0, 0);
+        break;
+    case KIND_MESSAGE:
+        pic(state, language); render(); all(state, current);
+        break;
+    case KIND_MULTIFUNCTION:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(); pic(0, l); render();
+        }
+        all(state, current);
+        break;
+    case KIND_DROPDOWN:
+        render(); all(0, 0);
+        break;
+    case KIND_MOVING_TRACK:
+        all(0, 0); render();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
 
 QByteArray CompilePictures::imageToRgb565(const QImage &image)
 {

@@ -1,11 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QVector>
 
 class Project;
 class QGraphicsItem;
 class QImage;
 class QItemGroup;
 struct CompileResult;
+struct ControlPictureFacts;
 
 // The pictures of a compile: each screen's background, each control's state pictures and the
 // start screen, as the panel's RGB565 bytes (LZO1X-1 compressed for the new platform), into
@@ -33,6 +35,24 @@ public:
     // picture, a render that had no size, stores nothing).
     void storeSheet(int index, const QByteArray &picture);
     void storeControl(int i, const QByteArray &picture);
+
+    // One step of a control's pictures on the GUI thread; every Render is one picture, of the
+    // control in the state and language the steps before it left.
+    struct Step
+    {
+        enum Op { Ensure, State, Picture, Render } op;
+        int a = 0;          // the state; Ensure: the flag of ensureLanguageEntries
+        int b = 0;          // the language; Ensure: the language count
+        bool grow = false;  // Render: with the margin (marginOf) the panel draws a frame or an arc in
+    };
+    // What the picture pass takes of a control: its picture facts, a GIF display's frames
+    // counted as its record counts them.
+    static ControlPictureFacts factsOf(QItemGroup *control);
+    // A control's pictures in order, from its kind and facts and the state and language it
+    // shows at rest; the last steps put that state back.
+    static QVector<Step> stepsOf(int kind, const ControlPictureFacts &facts, int languages, int current, int state,
+                                 int language, const QString &modelName);
+    static int marginOf(int kind, const ControlPictureFacts &facts);
 
     static QByteArray imageToRgb565(const QImage &image);
     static QByteArray compressPicture(const QByteArray &raw);

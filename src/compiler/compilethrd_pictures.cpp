@@ -8,13 +8,11 @@
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
 #include "compiler/compilepictures.h"
-#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
 #include "controls/compilestate.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
-#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "editor/vtldrawscene.h"
 
@@ -25,157 +23,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-namespace {
-
-struct Request
-{
-    enum Op { All, Pic, Render } op;
-    int a = 0;
-    int b = 0;
-    bool grow = false;
-};
-
-int marginOf(int kind, const ControlPictureFacts &facts)
-{
-    if (kind == KIND_ALARM || kind == KIND_ALARM_HISTORY || kind == KIND_HISTORY_DATA)
-        return 2;
-    if (kind == KIND_CHART && facts.chartType == 3)
-        return facts.donutLineWidth + 1;
-    return 0;
-}
-
-bool flickers(const ControlPictureFacts &facts, int state)
-{
-    return state >= 0 && state < facts.stateFlicker.size() && facts.stateFlicker.at(state) != 0;
-}
-
-void switchPictures(QVector<Request> &r, const ControlPictureFacts &f, int l)
-{
-    const int op = f.switchOperation;
-    const auto all = [&](int s) { r.append(Request{Request::All, s, l}); r.append(Request{Request::Render}); };
-    const auto pic = [&](int s) { r.append(Request{Request::Pic, s, l}); r.append(Request{Request::Render}); };
-    if ((op == 0 || op == 2 || op == 4 || op > 5) && f.monitorMode == 1) {
-        all(1);
-        if (f.stateFlicker.size() >= 2 && flickers(f, 1))
-            pic(1);
-        all(0);
-        if (flickers(f, 0))
-            pic(0);
-    } else if (op == 0 || op == 1 || op == 2 || op == 3) {
-        all(0);
-        if (flickers(f, 0))
-            pic(0);
-    } else if (op == 5) {
-        for (int s = 0; s < f.multiStateCount; ++s)
-            all(s);
-    } else {
-        for (int s = 0; s < f.monitorStateCount; ++s)
-            all(s);
-    }
-}
-
-// The requests of one control in their order; every Render is one picture.
-QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int languages, int current, int state,
-                            int language, const QString &modelName)
-{
-    QVector<Request> r;
-    const auto all = [&](int a, int b) { r.append(Request{Request::All, a, b}); };
-    const auto pic = [&](int a, int b) { r.append(Request{Request::Pic, a, b}); };
-    const auto render = [&](bool grow = false) { r.append(Request{Request::Render, 0, 0, grow}); };
-    switch (kind) {
-    case KIND_SWITCH:
-        for (int l = 0; l < languages; ++l)
-            switchPictures(r, f, l);
-        all(state, 0);
-        break;
-    case KIND_CHART:
-        if (f.chartType == 0) {
-            pic(0, 0); render(); pic(1, 0); render(); all(0, 0);
-        } else if (f.chartType == 3) {
-            pic(0, 0); render(true); pic(1, 0);
-        } else {
-            pic(0, 0); render(); pic(1, 0);
-        }
-        break;
-    case KIND_NUMBER:
-        pic(0, 0); render();
-        if (!PanelModel::dataDisplayIsOnePicture(modelName)) {
-            pic(1, 0); render(); pic(2, 0); render();
-        }
-        all(state, 0);
-        break;
-    case KIND_ASCII: case KIND_DATETIME:
-        pic(0, 0); render(); all(state, 0);
-        break;
-    case KIND_DATA_GROUP: case KIND_XY_CURVE: case KIND_HISTORY_TREND: case KIND_TREND:
-        pic(0, 0); render(); pic(1, 0);
-        break;
-    case KIND_PICTURE:
-        if (!f.multiPicture) {
-            all(0, 0); render();
-        } else {
-            for (int s = 0; s < f.pictureStateCount; ++s) {
-                all(s, 0); render();
-            }
-        }
-        all(0, 0);
-        break;
-    case KIND_ALARM: case KIND_ALARM_HISTORY:
-        for (int l = 0; l < languages; ++l) {
-            all(0, l); render(true);
-        }
-        all(0, current);
-        break;
-    case KIND_ALARM_BAR:
-        pic(0, 0); render(); all(0, 0);
-        break;
-    case KIND_FLOW_BLOCK:
-        for (int s = 0; s < 3; ++s) {
-            pic(s, 0); render();
-        }
-        pic(0, 0);
-        break;
-    case KIND_STATIC_TEXT:
-        for (int l = 0; l < languages; ++l) {
-            all(0, l); render();
-        }
-        all(state, current);
-        break;
-    case KIND_HISTORY_DATA:
-        for (int l = 0; l < languages; ++l) {
-            all(0, l); render(true);
-        }
-        all(0, current);
-        break;
-    case KIND_STATIC_PICTURE:
-        for (int j = 0; j < f.gifFrameCount; ++j) {
-            all(j, 0); render();
-        }
-        all(0, 0);
-        break;
-    case KIND_MESSAGE:
-        pic(state, language); render(); all(state, current);
-        break;
-    case KIND_MULTIFUNCTION:
-        for (int l = 0; l < languages; ++l) {
-            all(0, l); render(); pic(0, l); render();
-        }
-        all(state, current);
-        break;
-    case KIND_DROPDOWN:
-        render(); all(0, 0);
-        break;
-    case KIND_MOVING_TRACK:
-        all(0, 0); render();
-        break;
-    default:
-        break;
-    }
-    return r;
-}
-
-} // namespace
 
 struct CompileThrd::ScreenPictures
 {
@@ -253,9 +100,7 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
     {
         QItemGroup *control;
         ControlPictureSource *source;
-        bool ensure;      // the control's language entries are made first, for ensureFlag states
-        int ensureFlag;
-        QVector<Request> requests;
+        QVector<CompilePictures::Step> steps;
     };
     // Every control is read at rest, before the GUI thread changes any of this screen.
     QVector<Pictures> work;
@@ -266,28 +111,25 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
         QItemGroup *control = controls.at(n);
         const int kind = control->kind();
         auto *source = dynamic_cast<ControlPictureSource *>(control);
-        ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
-        // The GIF display's frames are counted where its record counts them, capped alike.
-        if (auto *gif = kind == KIND_STATIC_PICTURE ? dynamic_cast<QStaticPictureItem *>(control) : nullptr)
-            facts.gifFrameCount = gif->gifFrameCount();
+        const ControlPictureFacts facts = CompilePictures::factsOf(control);
 
         // A history trend's editor-only time labels may stick out of its box: its picture
         // takes the box its record takes.
         QRectF rect = CompileOrder::compiledRect(control);
         state.controlPictureRects[screenIndex * SHEET_CONTROL_LIMIT + n] = rect;
-        const int g = marginOf(kind, facts);
+        const int g = CompilePictures::marginOf(kind, facts);
         if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)
             rect.adjust(-g, -g, g, g);
         const quint32 width = quint16(int(rect.width() + 0.5));
         const quint32 height = quint16(int(rect.height() + 0.5));
         const quint32 pictureBytes = width * height * 2;
 
-        Pictures p{control, source, false, 0,
-                   requestsOf(kind, facts, languages, current, control->currentState(), control->currentLanguage(),
-                              modelName)};
+        Pictures p{control, source,
+                   CompilePictures::stepsOf(kind, facts, languages, current, control->currentState(),
+                                            control->currentLanguage(), modelName)};
         int count = 0;
-        for (const Request &q : std::as_const(p.requests))
-            count += q.op == Request::Render;
+        for (const CompilePictures::Step &q : std::as_const(p.steps))
+            count += q.op == CompilePictures::Step::Render;
         if (newPlatform && pictures + count > PICLEN_CHUNKS_MAX) {
             s.refusal = tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
                             "Screen %1 has more than %2 control pictures (control %3), compile failed...")
@@ -295,10 +137,6 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
             return out;
         }
         pictures += count;
-        if (source && (kind == KIND_SWITCH || kind == KIND_STATIC_TEXT || kind == KIND_HISTORY_DATA || kind == KIND_MESSAGE || kind == KIND_MULTIFUNCTION)) {
-            p.ensure = true;
-            p.ensureFlag = kind == KIND_SWITCH ? facts.stateCount : 1;
-        }
         work.append(p);
         s.offsets.append(s.total);
         s.sizes.append(pictureBytes * quint32(count));
@@ -308,21 +146,24 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
     // The screen's pictures in one request: the background, then each control alone in each
     // of its states.
     using Job = ScreenPictures::Job;
+    using Step = CompilePictures::Step;
     s.controlLengths.reserve(pictures);
     s.jobs.reserve(2 + work.size() + pictures * 2);
     s.jobs.append(Job{Job::Begin, nullptr, nullptr, 0, 0, false});
     for (int n = 0; n < work.size(); ++n) {
         const Pictures &p = work.at(n);
         QItemGroup *control = p.control;
-        if (p.ensure)
-            s.jobs.append(Job{Job::Ensure, control, p.source, p.ensureFlag, languages, false});
-        for (const Request &q : p.requests) {
-            if (q.op == Request::All)
+        for (const Step &q : p.steps) {
+            if (q.op == Step::Ensure) {
+                if (p.source)
+                    s.jobs.append(Job{Job::Ensure, control, p.source, q.a, q.b, false});
+            } else if (q.op == Step::State) {
                 s.jobs.append(Job{Job::State, control, nullptr, q.a, q.b, false});
-            else if (q.op == Request::Pic)
+            } else if (q.op == Step::Picture) {
                 s.jobs.append(Job{Job::Picture, control, nullptr, q.a, q.b, false});
-            else
+            } else {
                 s.jobs.append(Job{Job::Render, control, nullptr, n, 0, q.grow});
+            }
         }
     }
     s.jobs.append(Job{Job::End, nullptr, nullptr, 0, 0, false});

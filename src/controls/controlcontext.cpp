@@ -7,9 +7,10 @@ QString resolvePicturePath(const QString &path, int kind)
 {
     if (path.contains(QLatin1String("Picture")))
         return path;
-    const QString root = QDir::currentPath();
+    // The current folder is asked of the system only for the paths re-rooted in it: an open
+    // resolves a path for every picture of every control.
     if (path.contains(QLatin1String("Mycustom")))
-        return root + QStringLiteral("/Mycustom") + path.section(QStringLiteral("Mycustom"), -1, -1);
+        return QDir::currentPath() + QStringLiteral("/Mycustom") + path.section(QStringLiteral("Mycustom"), -1, -1);
     const QString suffix = QFileInfo(path).suffix();
     for (const char *known : {"jpg", "jpeg", "png", "bmp"}) {
         if (suffix.contains(QLatin1String(known)))
@@ -17,7 +18,7 @@ QString resolvePicturePath(const QString &path, int kind)
     }
     if (kind == 1 && (path.contains(QLatin1String("Extern")) || path.contains(QLatin1String("extern")))) {
         const QString word = path.contains(QLatin1String("extern")) ? QStringLiteral("extern") : QStringLiteral("Extern");
-        return root + QStringLiteral("/Extern") + path.section(word, -1, -1);
+        return QDir::currentPath() + QStringLiteral("/Extern") + path.section(word, -1, -1);
     }
     return path;
 }

@@ -1,6 +1,10 @@
 #include "core/boundedread.h"
 
+#include "core/fieldrun.h"
+#include "core/memoryreader.h"
+
 #include <QIODevice>
+#include <QVarLengthArray>
 
 #include <cmath>
 #include <QtEndian>
@@ -33,11 +37,38 @@ bool countFits(QDataStream &stream, qint64 bytesPerElement, qint64 tailBytes)
 
 } // namespace
 
+namespace {
+
+// The list as Qt's reader leaves it, decoded where the open's bytes lie; false when the bytes
+// there are not a whole list of whole texts, which Qt's reader then takes.
+bool readListInPlace(QDataStream &stream, QStringList &list)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
+        return false;
+    FieldRun::detail::Memory &m = here.m;
+    const quint32 count = m.integer<quint32>();
+    QStringList read;
+    read.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count && m.ok; ++i) {
+        QString text;
+        FieldRun::detail::decode(m, text, stream);
+        read.append(text);
+    }
+    if (!m.ok)
+        return false;
+    list = read;
+    here.advance();
+    return true;
+}
+
+} // namespace
+
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target)
 {
     target.value.clear();
     // A string takes its 4-byte length at least.
-    if (countFits(stream, 4, 0))
+    if (countFits(stream, 4, 0) && !readListInPlace(stream, target.value))
         stream >> target.value;
     return stream;
 }
@@ -55,24 +86,106 @@ struct RawElement
 // Qt's path code takes every curve element to be followed by its two data elements and
 // reads past the element list otherwise; its stream reader checks neither that nor the type,
 // and takes the start of the last subpath as an element index without looking.
-bool wellFormed(const QVector<RawElement> &elements, qint32 start, qint32 fillRule)
+bool wellFormed(const RawElement *elements, int n, qint32 start, qint32 fillRule)
 {
-    const int n = int(elements.size());
-    if (n == 0 || elements.first().type != MoveTo || start < 0 || start >= n)
+    if (n == 0 || elements[0].type != MoveTo || start < 0 || start >= n)
         return false;
     if (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill)
         return false;
     for (int i = 0; i < n; ++i) {
-        const RawElement &e = elements.at(i);
+        const RawElement &e = elements[i];
         if (!StreamGeometry::fits(e.x) || !StreamGeometry::fits(e.y))
             return false;
         if (e.type == MoveTo || e.type == LineTo)
             continue;
-        if (e.type != CurveTo || i + 2 >= n || elements.at(i + 1).type != CurveToData
-            || elements.at(i + 2).type != CurveToData)
+        if (e.type != CurveTo || i + 2 >= n || elements[i + 1].type != CurveToData
+            || elements[i + 2].type != CurveToData)
             return false;
         i += 2;
     }
+    return true;
+}
+
+// Builds the path Qt's stream reader makes of these elements, whose form is checked: the same
+// elements, start of the last subpath and fill rule, its bounds to be computed and no convexity
+// known. The public calls build those elements only when every subpath starts once (two moves
+// in a row become one) and the stored start is the last move; other paths are left to Qt's
+// reader (false). Each element is first placed at a point unlike its neighbours, so no call
+// drops it as a repeat, then moved where the stream puts it, which also marks the path as Qt's
+// reader leaves it.
+bool buildPath(const RawElement *elements, int n, qint32 start, qint32 fillRule, QPainterPath &path)
+{
+    int lastMove = -1;
+    for (int i = 0; i < n; ++i) {
+        if (elements[i].type != MoveTo)
+            continue;
+        if (i > 0 && elements[i - 1].type == MoveTo)
+            return false;
+        lastMove = i;
+    }
+    if (lastMove != start)
+        return false;
+    QPainterPath built;
+    for (int i = 0; i < n; ++i) {
+        const QPointF apart(i + 1, 0);
+        switch (elements[i].type) {
+        case MoveTo: built.moveTo(apart); break;
+        case LineTo: built.lineTo(apart); break;
+        default:
+            // A curve and its two data elements (wellFormed holds them together).
+            built.cubicTo(apart, QPointF(i + 2, 0), QPointF(i + 3, 0));
+            i += 2;
+            break;
+        }
+    }
+    if (built.elementCount() != n)
+        return false;
+    built.setFillRule(Qt::FillRule(fillRule));
+    for (int i = 0; i < n; ++i)
+        built.setElementPositionAt(i, elements[i].x, elements[i].y);
+    path = built;
+    return true;
+}
+
+// The open's device holds the whole path in memory once its count fits: the elements are
+// checked and built where they lie (buildPath), or Qt's reader takes the same bytes from the
+// stream itself.
+// Written out again and read a second time, as every other device's path is, each path cost
+// two buffers and two streams; the open reads thousands of lines.
+bool readPathInPlace(QDataStream &stream, QPainterPath &path)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
+        return false;
+    FieldRun::detail::Memory &m = here.m;
+    const qint32 count = m.integer<qint32>();
+    if (count == 0) {
+        here.advance();
+        return true;
+    }
+    QVarLengthArray<RawElement, 8> elements;
+    elements.reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        RawElement e{};
+        e.type = m.integer<qint32>();
+        e.x = m.real();
+        e.y = m.real();
+        elements.append(e);
+    }
+    const qint32 start = m.integer<qint32>();
+    const qint32 fillRule = m.integer<qint32>();
+    // countFits saw every byte there.
+    Q_ASSERT(m.ok);
+    if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
+        // Past the path, as a read field by field leaves the stream.
+        here.advance();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return true;
+    }
+    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
+        stream >> path;
+    else
+        here.advance();
     return true;
 }
 
@@ -83,6 +196,8 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target)
     target.value = QPainterPath();
     // Each element: a 32-bit type and two doubles; then the start index and fill rule.
     if (!countFits(stream, 4 + 8 + 8, 4 + 4))
+        return stream;
+    if (readPathInPlace(stream, target.value))
         return stream;
     qint32 count = 0;
     stream >> count;
@@ -100,7 +215,7 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target)
     stream >> start >> fillRule;
     if (stream.status() != QDataStream::Ok)
         return stream;
-    if (!wellFormed(elements, start, fillRule)) {
+    if (!wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }

@@ -66,6 +66,16 @@ std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) 
 }
 inline void decode(Memory &m, bool &v, const QDataStream &) { v = m.integer<quint8>() != 0; }
 inline void decode(Memory &m, double &v, const QDataStream &) { v = m.real(); }
+// A float is stored as a double from Qt 4.6 on, as four bytes before.
+inline void decode(Memory &m, float &v, const QDataStream &in)
+{
+    if (in.version() >= QDataStream::Qt_4_6) {
+        v = float(m.real());
+        return;
+    }
+    const quint32 bits = m.integer<quint32>();
+    std::memcpy(&v, &bits, sizeof v);
+}
 inline void decode(Memory &m, QPointF &v, const QDataStream &)
 {
     const double x = m.real();
@@ -133,6 +143,31 @@ inline MemoryReader *memoryOf(const QDataStream &in)
         || in.floatingPointPrecision() != QDataStream::DoublePrecision)
         return nullptr;
     return static_cast<MemoryReader *>(device);
+}
+
+// The bytes from the stream's position on, for a reader that decodes a field of its own where
+// they lie; no reader (null) on any other device.
+struct InPlace
+{
+    MemoryReader *reader = nullptr;
+    qint64 from = 0;
+    Memory m{nullptr, nullptr, false};
+
+    // Moves the device past what m has decoded.
+    void advance() const { reader->seek(from + (m.at - (reader->data().constData() + from))); }
+};
+
+inline InPlace inPlace(const QDataStream &in)
+{
+    InPlace p;
+    p.reader = memoryOf(in);
+    if (p.reader) {
+        const QByteArray &bytes = p.reader->data();
+        p.from = p.reader->pos();
+        p.m = Memory{bytes.constData() + p.from, bytes.constData() + bytes.size(),
+                     in.byteOrder() == QDataStream::BigEndian};
+    }
+    return p;
 }
 
 } // namespace detail

@@ -24,3 +24,27 @@ private:
     const QByteArray bytes;
     qint64 at = 0;   // where the next read of the bytes starts, past what the buffer holds
 };
+
+// A write-only device that appends to bytes in memory, as a QBuffer writes them: a save is
+// millions of small fields, and a QBuffer resizes its array at every one of them. The array
+// grows by doubling and is the writer's until finish() (or the writer's end) cuts it to
+// what was written.
+class MemoryWriter final : public QIODevice
+{
+public:
+    explicit MemoryWriter(QByteArray &bytes) : bytes(bytes), used(bytes.size()) {}
+    ~MemoryWriter() override { finish(); }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return used; }
+    void finish();
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QByteArray &bytes;
+    qint64 used;
+    char *base = nullptr;
+};

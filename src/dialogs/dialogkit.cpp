@@ -345,11 +345,7 @@ void WordRow::enable(bool on)
     button->setEnabled(on);
 }
 
-void WordRow::pick(QWidget *parent)
-{
-    enterAddress(&address, 1, parent);
-    edit->setText(address.sShowAddr);
-}
+void WordRow::pick(QWidget *parent) { enterAddress(&address, 1, parent, edit); }
 
 bool WordRow::on() const { return box->isChecked(); }
 

@@ -26,6 +26,14 @@ void finish(VtlDrawScene *scene)
     host->setCurrentScene(scene);
 }
 
+void finishMoves(VtlDrawScene *scene)
+{
+    SceneHost *host = SceneHost::of(scene);
+    host->setModified();
+    host->showScene(scene);
+    host->setCurrentSceneAfterMoves(scene);
+}
+
 bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == KIND_USER_GROUP; }
 
 void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)

@@ -14,6 +14,8 @@ void repositionAndUpdate(VtlDrawScene *scene);
 void markModified(VtlDrawScene *scene);
 // Modified, the scene into the editing view, the scene made current.
 void finish(VtlDrawScene *scene);
+// The same after a step that only moved items.
+void finishMoves(VtlDrawScene *scene);
 // KIND_USER_GROUP under data key 66536: a group made by the group command.
 bool isUserGroup(const QGraphicsItem *item);
 // Tree entries of an item put back under its scene's entry: the members of a user group

@@ -19,7 +19,7 @@ void MovesCommand::undo()
     for (int i = 0; i < n; ++i)
         items.at(i)->setPos(oldPositions.at(i));
     EditCommand::repositionAndUpdate(scene);
-    EditCommand::finish(scene);
+    EditCommand::finishMoves(scene);
 }
 
 void MovesCommand::redo()
@@ -34,5 +34,5 @@ void MovesCommand::redo()
     }
     if (moved)
         EditCommand::repositionAndUpdate(scene);
-    EditCommand::finish(scene);
+    EditCommand::finishMoves(scene);
 }

@@ -63,6 +63,8 @@ public:
     virtual void showScene(VtlDrawScene *) {}
     // Makes the scene the current one and selects its tree entry.
     virtual void setCurrentScene(VtlDrawScene *) {}
+    // The same after a step that only moved items of the scene.
+    virtual void setCurrentSceneAfterMoves(VtlDrawScene *scene) { setCurrentScene(scene); }
     // Adds the control entry of an item under the tree entry of its scene.
     virtual void addItemToTree(QGraphicsItem *, VtlDrawScene *) {}
     virtual void removeItemsFromTree(const QList<QGraphicsItem *> &) {}

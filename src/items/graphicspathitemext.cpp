@@ -84,6 +84,16 @@ void GraphicsPathItemExt::setEndArrow(int code)
 
 void GraphicsPathItemExt::applyEndArrow()
 {
+    // Without an arrow only a second subpath (an old head) is taken off: a path of one
+    // subpath stays as it is, and the open meets thousands of them.
+    if (endArrow == 0) {
+        const QPainterPath current = path();
+        int moves = 0;
+        for (int i = 0, n = current.elementCount(); i < n && moves < 2; ++i)
+            moves += current.elementAt(i).type == QPainterPath::MoveToElement;
+        if (moves < 2)
+            return;
+    }
     const QList<QPolygonF> subs = path().toSubpathPolygons(QTransform());
     if (subs.isEmpty())
         return;

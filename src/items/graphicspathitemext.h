@@ -11,6 +11,9 @@ class GraphicsPathItemExt : public QGraphicsPathItem, public VtlDrawItemBase
 public:
     GraphicsPathItemExt(const QPainterPath &path, QGraphicsItem *parent);
     GraphicsPathItemExt();
+    // For a stream reader, which sets the pen itself: Qt's default pen until then.
+    enum StreamTarget { ForStream };
+    explicit GraphicsPathItemExt(StreamTarget) { endArrow = 0; }
 
     int handleCount() const override;
     QPointF handlePos(int handle, const QRectF &rect) const override;

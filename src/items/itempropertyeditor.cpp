@@ -120,9 +120,16 @@ void ItemPropertyEditor::resize(double sx, double sy, double size, bool height)
 
 namespace {
 
-// A colour text "r+g+b"; fewer than three parts give black.
+using Property = ItemPropertyEditor::Property;
+
+// A colour text "r+g+b"; fewer than three parts give black. A colour given as such keeps its
+// red, green and blue.
 QColor colourOf(const QVariant &value)
 {
+    if (value.typeId() == QMetaType::QColor) {
+        const QColor c = value.value<QColor>();
+        return QColor(c.red(), c.green(), c.blue(), 255);
+    }
     const QStringList parts = value.toString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
     if (parts.size() < 3)
         return QColor(0, 0, 0, 255);
@@ -132,94 +139,104 @@ QColor colourOf(const QVariant &value)
     return QColor(rgb[0], rgb[1], rgb[2], 255);
 }
 
-bool is(const QString &name, const char *upper, const char *lower)
-{
-    return name == QLatin1String(upper) || name == QLatin1String(lower);
-}
-
 // The properties the rectangle, the ellipse and the rounded rectangle all take; false when
 // the name is none of them.
 template <class Shape>
-bool applyToFilled(Shape *item, const QString &p, const QVariant &v)
+bool applyToFilled(Shape *item, Property p, const QVariant &v)
 {
-    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
-    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
-    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
-    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
-    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
-    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
-    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
-    else return false;
+    switch (p) {
+    case Property::BackColor: item->setBackColor(colourOf(v)); break;
+    case Property::FrontColor: item->setFrontColor(colourOf(v)); break;
+    case Property::LineColor: item->setLineColor(colourOf(v)); break;
+    case Property::Height: item->setHeight(v.toInt()); break;
+    case Property::Width: item->setWidth(v.toInt()); break;
+    case Property::Pattern: item->setPattern(v.toInt()); break;
+    case Property::LineType: item->setLineType(v.toInt()); break;
+    default: return false;
+    }
     return true;
 }
 
 // Left and top: the rectangle and the ellipse.
 template <class Shape>
-bool applyCorner(Shape *item, const QString &p, const QVariant &v)
+bool applyCorner(Shape *item, Property p, const QVariant &v)
 {
-    if (is(p, "Left", "left")) item->setLeft(v.toInt());
-    else if (is(p, "Top", "top")) item->setTop(v.toInt());
-    else return false;
+    switch (p) {
+    case Property::Left: item->setLeft(v.toInt()); break;
+    case Property::Top: item->setTop(v.toInt()); break;
+    default: return false;
+    }
     return true;
 }
 
-void applyToRect(QRectItem *item, const QString &p, const QVariant &v)
+void applyToRect(QRectItem *item, Property p, const QVariant &v)
 {
     if (applyToFilled(item, p, v) || applyCorner(item, p, v))
         return;
-    if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+    if (p == Property::Alpha)
+        item->setAlpha(v.toInt());
 }
 
 // The ellipse has angles and no alpha property.
-void applyToEllipse(QElipseItem *item, const QString &p, const QVariant &v)
+void applyToEllipse(QElipseItem *item, Property p, const QVariant &v)
 {
     if (applyToFilled(item, p, v) || applyCorner(item, p, v))
         return;
-    if (is(p, "SpanAngle", "spanangle")) item->setSpanAngle(v.toInt());
-    else if (is(p, "StartAngle", "startangle")) item->setStartAngle(v.toInt());
+    if (p == Property::SpanAngle)
+        item->setSpanAngle(v.toInt());
+    else if (p == Property::StartAngle)
+        item->setStartAngle(v.toInt());
 }
 
-void applyToRounded(QRoundedRect *item, const QString &p, const QVariant &v)
+void applyToRounded(QRoundedRect *item, Property p, const QVariant &v)
 {
     if (applyToFilled(item, p, v))
         return;
-    if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+    if (p == Property::Alpha)
+        item->setAlpha(v.toInt());
 }
 
-void applyToLine(QLineItem *item, const QString &p, const QVariant &v)
+void applyToLine(QLineItem *item, Property p, const QVariant &v)
 {
-    if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
-    else if (is(p, "Visible", "visible")) item->setVisible(v.toBool());
-    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
+    switch (p) {
+    case Property::LineColor: item->setLineColor(colourOf(v)); break;
+    case Property::Visible: item->setVisible(v.toBool()); break;
+    case Property::LineType: item->setLineType(v.toInt()); break;
+    default: break;
+    }
 }
 
-void applyToPolygon(QPolygonItem *item, const QString &p, const QVariant &v)
+void applyToPolygon(QPolygonItem *item, Property p, const QVariant &v)
 {
-    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
+    if (p == Property::BackColor)
+        item->setBackColor(colourOf(v));
 }
 
-void applyToText(QSimpleTextItem *item, const QString &p, const QVariant &v)
+void applyToText(QSimpleTextItem *item, Property p, const QVariant &v)
 {
-    if (is(p, "Text", "text")) item->setText(v.toString());
-    else if (is(p, "FontSize", "fontsize")) item->setPixelSize(v.toInt());
-    else if (is(p, "Font", "font")) item->setFontFamily(v.toString());
-    else if (is(p, "FontColor", "fontcolor")) item->setTextColor(colourOf(v));
-    else if (is(p, "FontBold", "fontbold")) item->setBold(v.toBool());
-    else if (is(p, "FontItalic", "fontitalic")) item->setItalic(v.toBool());
-    else if (is(p, "WordInterval", "wordinterval")) item->setLetterSpacing(v.toInt());
-    else if (is(p, "UnderLine", "underline")) item->setUnderline(v.toBool());
-    else if (is(p, "Alignment", "alignment")) item->setAlignment(v.toInt());
-    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
-    else if (is(p, "LineInterval", "lineinterval")) item->setLineInterval(v.toInt());
-    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
-    else if (is(p, "BFitSize", "bFitSize")) item->setFitSize(v.toBool());
-    else if (is(p, "Visible", "visible")) item->setVisible(v.toBool());
+    switch (p) {
+    case Property::Text: item->setText(v.toString()); break;
+    case Property::FontSize: item->setPixelSize(v.toInt()); break;
+    case Property::Font: item->setFontFamily(v.toString()); break;
+    case Property::FontColor: item->setTextColor(colourOf(v)); break;
+    case Property::FontBold: item->setBold(v.toBool()); break;
+    case Property::FontItalic: item->setItalic(v.toBool()); break;
+    case Property::WordInterval: item->setLetterSpacing(v.toInt()); break;
+    case Property::UnderLine: item->setUnderline(v.toBool()); break;
+    case Property::Alignment: item->setAlignment(v.toInt()); break;
+    case Property::Pattern: item->setPattern(v.toInt()); break;
+    case Property::LineInterval: item->setLineInterval(v.toInt()); break;
+    case Property::Alpha: item->setAlpha(v.toInt()); break;
+    case Property::FitSize: item->setFitSize(v.toBool()); break;
+    case Property::Visible: item->setVisible(v.toBool()); break;
+    default: break;
+    }
 }
 
 // Applies the property with a kind's table; false when the part is not of the table's class.
 template <class Shape>
-bool applyAs(QGraphicsItem *part, void (*apply)(Shape *, const QString &, const QVariant &),
-             const QString &p, const QVariant &v)
+bool applyAs(QGraphicsItem *part, void (*apply)(Shape *, Property, const QVariant &), Property p,
+             const QVariant &v)
 {
     auto *item = dynamic_cast<Shape *>(part);
     if (!item)
@@ -242,8 +259,22 @@ void setLineTypeAs(QGraphicsItem *part, int code)
         item->setLineType(code);
 }
 
+// Whether the part's kind has a table of properties (its class being the one its type names).
+bool hasTable(QGraphicsItem *part, bool withRounded)
+{
+    switch (part->type()) {
+    case QRectItem::Type: return dynamic_cast<QRectItem *>(part) != nullptr;
+    case QElipseItem::Type: return dynamic_cast<QElipseItem *>(part) != nullptr;
+    case QLineItem::Type: return dynamic_cast<QLineItem *>(part) != nullptr;
+    case QPolygonItem::Type: return dynamic_cast<QPolygonItem *>(part) != nullptr;
+    case QSimpleTextItem::Type: return dynamic_cast<QSimpleTextItem *>(part) != nullptr;
+    case QRoundedRect::Type: return withRounded && dynamic_cast<QRoundedRect *>(part) != nullptr;
+    default: return false;
+    }
+}
+
 // Applies the property by the part's table; false when the part's kind has none.
-bool applyByKind(QGraphicsItem *part, const QString &p, const QVariant &v, bool withRounded)
+bool applyByKind(QGraphicsItem *part, Property p, const QVariant &v, bool withRounded)
 {
     switch (part->type()) {
     case QRectItem::Type: return applyAs(part, applyToRect, p, v);
@@ -256,6 +287,33 @@ bool applyByKind(QGraphicsItem *part, const QString &p, const QVariant &v, bool 
     }
 }
 
+bool is(const QString &name, const char *upper, const char *lower)
+{
+    return name == QLatin1String(upper) || name == QLatin1String(lower);
+}
+
+}
+
+ItemPropertyEditor::Property ItemPropertyEditor::property(const QString &p)
+{
+    static const struct { const char *upper, *lower; Property property; } names[] = {
+        {"BackColor", "backcolor", Property::BackColor},     {"FrontColor", "frontcolor", Property::FrontColor},
+        {"LineColor", "linecolor", Property::LineColor},     {"Height", "height", Property::Height},
+        {"Width", "width", Property::Width},                 {"Pattern", "pattern", Property::Pattern},
+        {"LineType", "linetype", Property::LineType},        {"Left", "left", Property::Left},
+        {"Top", "top", Property::Top},                       {"Alpha", "alpha", Property::Alpha},
+        {"SpanAngle", "spanangle", Property::SpanAngle},     {"StartAngle", "startangle", Property::StartAngle},
+        {"Visible", "visible", Property::Visible},           {"Text", "text", Property::Text},
+        {"FontSize", "fontsize", Property::FontSize},        {"Font", "font", Property::Font},
+        {"FontColor", "fontcolor", Property::FontColor},     {"FontBold", "fontbold", Property::FontBold},
+        {"FontItalic", "fontitalic", Property::FontItalic},  {"WordInterval", "wordinterval", Property::WordInterval},
+        {"UnderLine", "underline", Property::UnderLine},     {"Alignment", "alignment", Property::Alignment},
+        {"LineInterval", "lineinterval", Property::LineInterval}, {"BFitSize", "bFitSize", Property::FitSize},
+    };
+    for (const auto &n : names)
+        if (is(p, n.upper, n.lower))
+            return n.property;
+    return Property::Unknown;
 }
 
 void ItemPropertyEditor::setProperty(const QString &path, const QVariant &value)
@@ -264,24 +322,40 @@ void ItemPropertyEditor::setProperty(const QString &path, const QVariant &value)
     const int n = parts.size();
     if (n != 2 && n != 3)
         return;
+    const Property p = property(parts.at(n - 1));
     const QList<QGraphicsItem *> children = m_item->childItems();
     for (QGraphicsItem *child : children) {
         if (VtlItemData::name(child) != parts.at(0))
             continue;
         if (n == 2) {
             // The first part of a kind with a table takes it, known property or not.
-            if (applyByKind(child, parts.at(1), value, true))
+            if (applyByKind(child, p, value, true))
                 return;
             continue;
         }
         const QList<QGraphicsItem *> subparts = child->childItems();
         for (QGraphicsItem *sub : subparts) {
             if (VtlItemData::name(sub) == parts.at(1)) {
-                applyByKind(sub, parts.at(2), value, false);
+                applyByKind(sub, p, value, false);
                 break;
             }
         }
     }
+}
+
+QGraphicsItem *ItemPropertyEditor::part(const QString &name) const
+{
+    const QList<QGraphicsItem *> children = m_item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (VtlItemData::name(child) == name && hasTable(child, true))
+            return child;
+    }
+    return nullptr;
+}
+
+void ItemPropertyEditor::set(QGraphicsItem *part, Property property, const QVariant &value)
+{
+    applyByKind(part, property, value, true);
 }
 
 void ItemPropertyEditor::setUnitPattern(int pattern)

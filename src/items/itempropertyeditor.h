@@ -18,6 +18,21 @@ public:
     // path: a part name and a property name, or a part, a subpart and a property name,
     // separated by dots.
     void setProperty(const QString &path, const QVariant &value);
+
+    // The property names of setProperty, for a caller that sets many on the same parts.
+    enum class Property {
+        BackColor, FrontColor, LineColor, Height, Width, Pattern, LineType, Left, Top, Alpha, SpanAngle, StartAngle,
+        Visible, Text, FontSize, Font, FontColor, FontBold, FontItalic, WordInterval, UnderLine, Alignment,
+        LineInterval, FitSize, Unknown
+    };
+    static Property property(const QString &name);
+    // The part a path "name.property" reaches: the first child of that name whose kind takes
+    // properties; null when there is none.
+    QGraphicsItem *part(const QString &name) const;
+    // setProperty("name.property", value) on the part that part(name) gave, which must still
+    // be there. A colour may be given as a QColor: its red, green and blue are taken as the
+    // colour text "r+g+b" of them would give them.
+    static void set(QGraphicsItem *part, Property property, const QVariant &value);
     // The fill pattern of every shape of the part "mUnit" (the line type of its lines).
     void setUnitPattern(int pattern);
 

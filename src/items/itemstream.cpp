@@ -83,6 +83,18 @@ QRectItem *newForStream<QRectItem>()
     return new QRectItem(QRectItem::ForStream);
 }
 
+template <>
+QElipseItem *newForStream<QElipseItem>()
+{
+    return new QElipseItem(QElipseItem::ForStream);
+}
+
+template <>
+QLineItem *newForStream<QLineItem>()
+{
+    return new QLineItem(QLineItem::ForStream);
+}
+
 template <class T>
 QGraphicsItem *readShape(QDataStream &in, bool part)
 {

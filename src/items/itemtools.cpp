@@ -13,6 +13,7 @@
 #include "items/qroundedrectbasic.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 namespace {
 
@@ -58,13 +59,15 @@ QGraphicsItem *cloneBasic(QGraphicsItem *src)
     }
 }
 
-// The three slots mirror the source, whatever the class's Clone put there.
+// The three slots mirror the source, whatever the class's Clone put there; a slot that reads
+// as none stays out of Qt's table of item data (items/vtlitemdatastore.h), where every pasted
+// shape left an entry that each later save looked up.
 void finish(QGraphicsItem *out, QGraphicsItem *src)
 {
     out->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    out->setData(VtlItemData::Addresses, src->data(VtlItemData::Addresses));
-    out->setData(VtlItemData::Kind, src->data(VtlItemData::Kind));
-    out->setData(VtlItemData::Name, src->data(VtlItemData::Name));
+    VtlItemData::set(out, VtlItemData::Addresses, src->data(VtlItemData::Addresses));
+    VtlItemData::set(out, VtlItemData::Kind, src->data(VtlItemData::Kind));
+    VtlItemData::set(out, VtlItemData::Name, src->data(VtlItemData::Name));
 }
 
 }

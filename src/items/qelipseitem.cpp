@@ -1,5 +1,6 @@
 #include "items/qelipseitem.h"
 #include "core/boundedread.h"
+#include "core/fieldrun.h"
 #include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
@@ -16,6 +17,12 @@ QElipseItem::QElipseItem()
 {
     QGraphicsEllipseItem::setRect(QRectF(0, 0, 100, 100));
     init();
+}
+
+QElipseItem::QElipseItem(StreamTarget)
+{
+    // The fill init() leaves, which a pattern code outside the table keeps.
+    setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
 }
 
 void QElipseItem::init()
@@ -181,9 +188,12 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     QStringList first, second;
     bool visible = false;
     float ratio = 0;
-    stream >> penColor >> penWidth >> topLeft >> bottomRight >> name >> extra;
-    stream >> pattern >> lineType >> angle >> item->m_backColor >> item->m_frontColor;
-    stream >> span >> start >> bounded(first) >> pos >> visible >> kind >> bounded(second) >> ratio >> id;
+    FieldRun::read(stream, penColor, penWidth, topLeft, bottomRight, name, extra, pattern, lineType, angle,
+                   item->m_backColor, item->m_frontColor, span, start);
+    stream >> bounded(first);
+    FieldRun::read(stream, pos, visible, kind);
+    stream >> bounded(second);
+    FieldRun::read(stream, ratio, id);
     using namespace StreamGeometry;
     // The angles are kept in sixteenths of a degree: bounded like the geometry, they cannot
     // overflow on the way in.
@@ -191,15 +201,17 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
                            && fits(start)))
         return stream;
 
+    // The pen whole, as the width and line type setters would leave it.
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);
     pen.setWidth(penWidth);
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(lineType, &style))
+        pen.setStyle(style);
     item->QGraphicsEllipseItem::setRect(QRectF(topLeft, bottomRight));
     VtlItemData::set(item, VtlItemData::Name, name);
     item->setExtraInt(extra);
-    item->setPattern(pattern);
-    item->setPen(pen);
-    item->setLineType(lineType);
+    item->setPenAndLineType(pen, lineType);
     item->rotateAboutCentre(angle);
     item->setSpanAngle(span);
     item->setStartAngle(start);
@@ -209,6 +221,9 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     VtlItemData::set(item, VtlItemData::Kind, int(kind));
     item->setAddressList(second);
     item->m_gradientRatio = ratio;
+    // The fill once, with the ratio read: it takes the colours, the rectangle and the ratio,
+    // none of which the steps above change, and keeps no part of the brush before it but the
+    // one an unknown code leaves (the stream item's own).
     item->setPattern(pattern);
     item->itemId = id;
     return stream;

@@ -11,6 +11,11 @@ public:
 
     explicit QElipseItem(const QRectF &rect);
     QElipseItem();
+    // An ellipse about to be read from a stream, which sets its rectangle, pen, colours,
+    // angles and pattern, and whose reader's caller sets whether it moves and can be
+    // selected: only the fill an unknown pattern code keeps is made.
+    enum StreamTarget { ForStream };
+    explicit QElipseItem(StreamTarget);
 
     QRectF boundingRect() const override { return rect(); }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

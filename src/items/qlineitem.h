@@ -11,6 +11,9 @@ public:
 
     QLineItem(const QPainterPath &path, QGraphicsItem *parent);
     QLineItem();
+    // A line made for a stream: the reader sets its pen, and its flags are the reader's
+    // (a group's part is neither movable nor selectable).
+    explicit QLineItem(StreamTarget target) : VtlLineAttributes(target) {}
 
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -1,16 +1,47 @@
 #include "items/qpixmapitem.h"
 #include "core/boundedread.h"
+#include "core/fieldrun.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "items/vtlitemdatastore.h"
 
+#include <QBitmap>
+#include <QCache>
 #include <QDataStream>
+#include <QHashFunctions>
+#include <QImage>
+#include <QtEndian>
 
+#include <cstring>
+
+namespace {
+
+struct PixmapScaleKey
+{
+    qint64 source;
+    int width, height;
+    bool operator==(const PixmapScaleKey &o) const { return source == o.source && width == o.width && height == o.height; }
+};
+
+size_t qHash(const PixmapScaleKey &k, size_t seed = 0) { return qHashMulti(seed, k.source, k.width, k.height); }
+
+} // namespace
+
+// The copies of a picture over the screens are each scaled to the same size: an unchanged
+// source (its cache key) scales to the same pixels, so that is done once and shared.
 static QPixmap scaledPicture(const QPixmap &source, int width, int height)
 {
     if (source.isNull() || width <= 0 || height <= 0)
         return QPixmap();
-    return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    static thread_local QCache<PixmapScaleKey, QPixmap> scaled(16 * 1024 * 1024);
+    const PixmapScaleKey key{source.cacheKey(), width, height};
+    if (const QPixmap *known = scaled.object(key))
+        return *known;
+    const QPixmap made = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qint64 cost = qint64(made.width()) * made.height() * qMax(1, made.depth() / 8);
+    if (cost < 4 * 1024 * 1024)
+        scaled.insert(key, new QPixmap(made), int(cost));
+    return made;
 }
 
 QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
@@ -86,9 +117,119 @@ QPixmapItem *QPixmapItem::Clone() const
     return copy;
 }
 
+namespace {
+
+// A picture copied over many screens is stored as the same bytes in every copy, and decoding
+// and encoding each copy again was nearly all of an open and a save of such a project. Equal
+// bytes decode to equal pixels, and a pixmap whose cache key has not changed encodes to equal
+// bytes, so each distinct picture is decoded and encoded once and its result shared. Per
+// thread: a pixmap belongs to the thread that made it.
+constexpr int kPixmapCacheBytes = 32 * 1024 * 1024;
+
+// The length of the PNG at `at`, through its IEND chunk; -1 when the bytes there do not hold
+// one whole (Qt's reader then decides what they are).
+qint64 pngStreamLength(const char *at, const char *end)
+{
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (end - at < 8 || std::memcmp(at, signature, 8) != 0)
+        return -1;
+    const char *p = at + 8;
+    while (end - p >= 12) {
+        const quint32 length = qFromBigEndian<quint32>(p);
+        if (quint64(length) > quint64(end - p - 12))
+            return -1;
+        const bool last = std::memcmp(p + 4, "IEND", 4) == 0;
+        p += 12 + qint64(length);
+        if (last)
+            return p - at;
+    }
+    return -1;
+}
+
+// Reads the picture as `stream >> picture` does. On the open's device a PNG seen before is
+// taken from the cache; whatever is not plainly a whole PNG is left to Qt's reader.
+void readPixmapField(QDataStream &stream, QPixmap &picture)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader || stream.status() != QDataStream::Ok) {
+        stream >> picture;
+        return;
+    }
+    FieldRun::detail::Memory &m = here.m;
+    const qint32 marker = m.integer<qint32>();
+    const qint64 length = m.ok && marker != 0 ? pngStreamLength(m.at, m.end) : -1;
+    if (!m.ok || (marker != 0 && length < 0)) {
+        stream >> picture;
+        return;
+    }
+    if (marker == 0) {
+        picture = QPixmap();
+        here.advance();
+        return;
+    }
+    static thread_local QCache<QByteArray, QPixmap> decoded(kPixmapCacheBytes);
+    const QByteArray png = QByteArray::fromRawData(m.at, length);
+    if (const QPixmap *known = decoded.object(png)) {
+        picture = *known;
+        m.at += length;
+        here.advance();
+        return;
+    }
+    const QImage image = QImage::fromData(png, "png");
+    if (image.isNull()) {
+        stream >> picture;
+        return;
+    }
+    picture = image.depth() == 1 ? QBitmap::fromImage(image) : QPixmap::fromImage(image);
+    m.at += length;
+    here.advance();
+    const qsizetype cost = png.size() + image.sizeInBytes();
+    if (cost < kPixmapCacheBytes / 4)
+        decoded.insert(QByteArray(png.constData(), png.size()), new QPixmap(picture), int(cost));
+}
+
+struct EncodedPixmap
+{
+    int version;
+    QDataStream::ByteOrder order;
+    QByteArray bytes;
+};
+
+// Writes the picture as `stream << picture` does, encoding a pixmap once while it stays as it
+// was.
+void writePixmapField(QDataStream &stream, const QPixmap &picture)
+{
+    if (picture.isNull()) {
+        stream << picture;
+        return;
+    }
+    static thread_local QCache<qint64, EncodedPixmap> encoded(kPixmapCacheBytes);
+    const EncodedPixmap *known = encoded.object(picture.cacheKey());
+    if (!known || known->version != stream.version() || known->order != stream.byteOrder()) {
+        auto *made = new EncodedPixmap{stream.version(), stream.byteOrder(), {}};
+        QDataStream out(&made->bytes, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out.setByteOrder(stream.byteOrder());
+        out.setFloatingPointPrecision(stream.floatingPointPrecision());
+        out << picture;
+        const qsizetype size = made->bytes.size();
+        if (size >= kPixmapCacheBytes / 4) {
+            stream.writeRawData(made->bytes.constData(), int(size));
+            delete made;
+            return;
+        }
+        encoded.insert(picture.cacheKey(), made, int(size));
+        known = made;
+    }
+    stream.writeRawData(known->bytes.constData(), int(known->bytes.size()));
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &stream, QPixmapItem *item)
 {
-    stream << double(item->zValue()) << item->m_sceneRect << item->m_source;
+    stream << double(item->zValue()) << item->m_sceneRect;
+    writePixmapField(stream, item->m_source);
     stream << item->scenePos() << item->isVisible() << item->name();
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
     return stream;
@@ -104,7 +245,10 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     QString name;
     qint32 kind = 0;
     QStringList addresses;
-    stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> bounded(addresses);
+    FieldRun::read(stream, z, rect);
+    readPixmapField(stream, picture);
+    FieldRun::read(stream, pos, visible, name, kind);
+    stream >> bounded(addresses);
     // The picture is scaled to the rectangle in memory.
     using namespace StreamGeometry;
     if (refuse(stream, fits(z) && fitsExtent(rect) && fits(pos)))

@@ -18,6 +18,7 @@
 #include <QTextOption>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 QSimpleTextItem::QSimpleTextItem(const QRectF &rect, const QString &text)
@@ -219,23 +220,32 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->restore();
 }
 
+// The layouts of the few texts an item shows in turn (a control's states and languages), so
+// a control put through its states for its pictures, and drawn in the editor after, lays out
+// none of them again; the one used longest ago makes way for a new text.
 struct QSimpleTextItem::LaidOutText
 {
-    // What the layout was made for: the item's drawn font and the font of the device it was
-    // resolved against, so a repaint needs neither a font set on the painter nor a compare.
-    QString text;
-    QFont source;
-    QFont base;
-    const QPaintDevice *device = nullptr;
-    int dpiX = 0;
-    int dpiY = 0;
-    QSizeF size;
-    int flags = 0;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    // The layout and where its lines go, from the rectangle's corner.
-    QTextLayout layout;
-    std::vector<QPointF> lineOffsets;
-    QRectF bounds;
+    // A layout as it was made: what it was made for (the item's drawn font, the font of the
+    // device it was resolved against, the device's resolution) and where its lines go, from
+    // the rectangle's corner. The device's paint engine does not enter a layout: one made for
+    // the editor's view serves a picture of the compile, and back.
+    struct Entry
+    {
+        QString text;
+        QFont source;
+        QFont base;
+        int dpiX = 0;
+        int dpiY = 0;
+        QSizeF size;
+        int flags = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        quint64 lastUse = 0;   // 0: not made
+        QTextLayout layout;
+        std::vector<QPointF> lineOffsets;
+        QRectF bounds;
+    };
+    Entry entries[4];
+    quint64 uses = 0;
 };
 
 // The steps are those of QPainter::drawText for a rectangle, without word wrap, tabs or
@@ -251,29 +261,38 @@ void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
     const int dpiY = device ? device->logicalDpiY() : 0;
     const Qt::LayoutDirection direction = painter->layoutDirection();
     const int tf = int(QStyle::visualAlignment(direction, m_alignFlags));
-    LaidOutText *laid = m_laidOut.get();
-    if (!laid || laid->text != shown || laid->source != drawn || laid->source.resolveMask() != drawn.resolveMask()
-        || laid->base != base || laid->base.resolveMask() != base.resolveMask() || laid->device != device
-        || laid->dpiX != dpiX || laid->dpiY != dpiY || laid->size != m_rect.size() || laid->flags != tf
-        || laid->direction != direction) {
+    LaidOutText *kept = m_laidOut.get();
+    LaidOutText::Entry *laid = nullptr;
+    for (int i = 0; kept && !laid && i < int(std::size(kept->entries)); ++i) {
+        LaidOutText::Entry &e = kept->entries[i];
+        // The drawn font's mask says what the device's font gives it, by value: a widget's font
+        // and the application's are one font to a layout, though only one of them is marked set.
+        if (e.lastUse && e.text == shown && e.source == drawn && e.source.resolveMask() == drawn.resolveMask()
+            && e.base == base && e.dpiX == dpiX && e.dpiY == dpiY && e.size == m_rect.size() && e.flags == tf
+            && e.direction == direction)
+            laid = &e;
+    }
+    if (!laid) {
         painter->setFont(drawn);
         const QFont font = painter->font();
         // Decorations are drawn by the text engine after all lines; those few texts go the long way.
         if (shown.isEmpty() || font.underline() || font.strikeOut() || font.overline()
             || shown.contains(QChar(0x9c)) || painter->pen().style() == Qt::NoPen) {
-            if (laid)
-                laid->device = nullptr;
             painter->drawText(m_rect, int(m_alignFlags), shown);
             return;
         }
-        if (!laid) {
+        if (!kept) {
             m_laidOut = std::make_shared<LaidOutText>();
-            laid = m_laidOut.get();
+            kept = m_laidOut.get();
+        }
+        laid = &kept->entries[0];
+        for (LaidOutText::Entry &e : kept->entries) {
+            if (e.lastUse < laid->lastUse)
+                laid = &e;
         }
         laid->text = shown;
         laid->source = drawn;
         laid->base = base;
-        laid->device = device;
         laid->dpiX = dpiX;
         laid->dpiY = dpiY;
         laid->size = m_rect.size();
@@ -338,6 +357,7 @@ void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
             laid->lineOffsets.push_back(QPointF(x, yoff));
         }
     }
+    laid->lastUse = ++kept->uses;
 
     const bool clip = !m_rect.contains(laid->bounds.translated(m_rect.topLeft()));
     if (clip) {

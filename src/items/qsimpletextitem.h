@@ -86,8 +86,9 @@ private:
     friend QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item);
     void init();
     struct LaidOutText;
-    // Draws what drawText(m_rect, alignment, text) draws, from a layout kept while the text,
-    // the font, the size and the flags stay the same: a repaint shapes no text again.
+    // Draws what drawText(m_rect, alignment, text) draws, from the layout kept of each of its
+    // last few texts while the font, the size and the flags stay the same: a repaint, or a
+    // state shown again, shapes no text again.
     void drawLaidOutText(QPainter *painter, const QString &shown);
 
     QRectF m_rect;

@@ -7,8 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
-#include <QTextStream>
 #include <QWidget>
+
+#include <cstring>
 
 // Qt's own outline of a selected item, the one its SVG item draws.
 void qt_graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option);
@@ -37,6 +38,41 @@ quint64 drawingStamp(QSvgRenderer *renderer)
 }
 
 } // namespace
+
+QString VectorPicture::pixelsKey(quint64 stamp, const QSize &size, qreal ratio, int hints, const QTransform &toPixels,
+                                 QRgb highlight, bool selected)
+{
+    // The fields' own bits: two keys are equal exactly when every field is (as nine doubles
+    // printed to 17 digits kept them), with nothing printed at each paint. A zero of either
+    // sign is one zero, as it was printed and as it draws.
+    struct Fields
+    {
+        quint64 stamp;
+        double ratio;
+        double matrix[9];
+        qint32 width, height, hints;
+        quint32 highlight, selected;
+    } f;
+    static_assert(sizeof(Fields) % sizeof(QChar) == 0, "a key is whole characters");
+    std::memset(&f, 0, sizeof f);
+    f.stamp = stamp;
+    f.ratio = ratio + 0.0;
+    const double matrix[9] = {toPixels.m11() + 0.0, toPixels.m12() + 0.0, toPixels.m13() + 0.0,
+                              toPixels.m21() + 0.0, toPixels.m22() + 0.0, toPixels.m23() + 0.0,
+                              toPixels.m31() + 0.0, toPixels.m32() + 0.0, toPixels.m33() + 0.0};
+    std::memcpy(f.matrix, matrix, sizeof matrix);
+    f.width = size.width();
+    f.height = size.height();
+    f.hints = hints;
+    f.highlight = highlight;
+    f.selected = selected ? 1 : 0;
+    // The pixel cache is shared with Qt's own users, whose keys are words.
+    static const QString prefix = QStringLiteral("vtl-picture:");
+    QString key(prefix.size() + qsizetype(sizeof f / sizeof(QChar)), Qt::Uninitialized);
+    std::memcpy(static_cast<void *>(key.data()), prefix.constData(), size_t(prefix.size()) * sizeof(QChar));
+    std::memcpy(static_cast<void *>(key.data() + prefix.size()), &f, sizeof f);
+    return key;
+}
 
 VectorPicture::VectorPicture(const QString &source, QSvgRenderer *renderer)
     : source(source), drawer(renderer ? renderer : noPicture())
@@ -80,14 +116,8 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         itemToPixmap *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const bool selected = option->state & QStyle::State_Selected;
-    QString key;
-    QTextStream(&key) << "vtl-picture:" << drawingStamp(drawer) << ':' << deviceRect.width() << 'x'
-                      << deviceRect.height() << ':' << ratio << ':' << int(painter->renderHints()) << ':'
-                      << qSetRealNumberPrecision(17) << itemToPixmap.m11() << ',' << itemToPixmap.m12() << ','
-                      << itemToPixmap.m13() << ',' << itemToPixmap.m21() << ',' << itemToPixmap.m22() << ','
-                      << itemToPixmap.m23() << ',' << itemToPixmap.m31() << ',' << itemToPixmap.m32() << ','
-                      << itemToPixmap.m33() << ':'
-                      << (selected ? option->palette.windowText().color().rgba() : 0u) << ':' << selected;
+    const QString key = pixelsKey(drawingStamp(drawer), deviceRect.size(), ratio, int(painter->renderHints()),
+                                  itemToPixmap, selected ? option->palette.windowText().color().rgba() : 0u, selected);
     QPixmap pix;
     if (!QPixmapCache::find(key, &pix)) {
         pix = QPixmap(deviceRect.size() * ratio);

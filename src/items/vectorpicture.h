@@ -1,5 +1,6 @@
 #pragma once
 #include <QGraphicsItem>
+#include <QColor>
 #include <QString>
 
 class QSvgRenderer;
@@ -25,6 +26,12 @@ public:
 
     // The file the picture was made from.
     const QString source;
+
+    // The key its pixels are kept under: what the renderer draws (stamp), the pixel size, the
+    // device's pixel ratio, the render hints, the transform from the item to the pixels, and
+    // the selection's outline colour when it is selected. Equal for equal fields only.
+    static QString pixelsKey(quint64 stamp, const QSize &size, qreal ratio, int hints, const QTransform &toPixels,
+                             QRgb highlight, bool selected);
 
 private:
     void drawVectors(QPainter *painter, const QStyleOptionGraphicsItem *option);

@@ -12,9 +12,23 @@ constexpr int Kind = 66536;      // int: kind code
 constexpr int Addresses = 66537; // QStringList: address list
 constexpr int Extra = 66541;     // int: stored and streamed, interpreted by nobody
 
-inline QString name(const QGraphicsItem *item) { return item->data(Name).toString(); }
-inline int kind(const QGraphicsItem *item) { return item->data(Kind).toInt(); }
-inline QStringList addresses(const QGraphicsItem *item) { return item->data(Addresses).toStringList(); }
+// An unset key gives what an invalid QVariant converts to, without asking Qt's conversion:
+// a save asks every item for all three.
+inline QString name(const QGraphicsItem *item)
+{
+    const QVariant v = item->data(Name);
+    return v.isValid() ? v.toString() : QString();
+}
+inline int kind(const QGraphicsItem *item)
+{
+    const QVariant v = item->data(Kind);
+    return v.isValid() ? v.toInt() : 0;
+}
+inline QStringList addresses(const QGraphicsItem *item)
+{
+    const QVariant v = item->data(Addresses);
+    return v.isValid() ? v.toStringList() : QStringList();
+}
 }
 
 // Line type codes 0..6 are Qt's pen styles of the same number; other codes keep the style.

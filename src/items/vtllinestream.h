@@ -4,7 +4,9 @@
 #include <QPen>
 
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 #include "core/boundedread.h"
+#include "core/fieldrun.h"
 
 // The line item stream that the straight line, the polyline, the free-hand line and the curve
 // line share. Each class supplies its own end-shape reading and applying.
@@ -13,8 +15,9 @@ namespace VtlLineStream {
 template <class Line>
 void write(QDataStream &stream, Line *item)
 {
-    stream << item->path() << qint32(item->pen().color().alpha()) << qint32(item->pen().width());
-    stream << item->pen().color() << item->scenePos() << item->isVisible() << item->name();
+    const QPen pen = item->pen();
+    stream << item->path() << qint32(pen.color().alpha()) << qint32(pen.width());
+    stream << pen.color() << item->scenePos() << item->isVisible() << item->name();
     stream << qint32(item->lineType()) << qint32(item->endArrow()) << qint32(item->endShape());
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item) << qint32(item->itemId);
 }
@@ -39,32 +42,40 @@ struct Fields
 inline Fields read(QDataStream &stream)
 {
     Fields f;
-    stream >> bounded(f.path) >> f.alpha >> f.penWidth >> f.penColor >> f.pos >> f.visible >> f.name;
-    stream >> f.lineType >> f.endArrow >> f.endShape >> f.kind >> bounded(f.addresses) >> f.itemId;
+    stream >> bounded(f.path);
+    FieldRun::read(stream, f.alpha, f.penWidth, f.penColor, f.pos, f.visible, f.name, f.lineType, f.endArrow,
+                   f.endShape, f.kind);
+    stream >> bounded(f.addresses);
+    FieldRun::read(stream, f.itemId);
     return f;
 }
 
-// Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type.
+// Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type. The
+// pen is set once, as the colour, width, alpha and line type setters would leave it one by
+// one: each pen set costs the item a geometry change.
 template <class Line>
 void applyFirst(Line *item, const Fields &f)
 {
     QPen pen = vtlDefaultPen();
-    pen.setColor(f.penColor);
+    QColor color = f.penColor;
+    color.setAlpha(f.alpha);
+    pen.setColor(color);
     pen.setWidth(f.penWidth);
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(f.lineType, &style))
+        pen.setStyle(style);
     item->setPath(f.path);
-    item->setPen(pen);
-    item->setAlpha(f.alpha);
+    item->setPenAndLineType(pen, f.lineType);
     item->setPos(f.pos);
     item->setVisible(f.visible);
-    item->setName(f.name);
-    item->setLineType(f.lineType);
+    VtlItemData::set(item, VtlItemData::Name, f.name);
 }
 
 template <class Line>
 void applyLast(Line *item, const Fields &f)
 {
-    item->setData(VtlItemData::Kind, int(f.kind));
-    item->setData(VtlItemData::Addresses, f.addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(f.kind));
+    VtlItemData::set(item, VtlItemData::Addresses, f.addresses);
     item->itemId = f.itemId;
 }
 

@@ -8,6 +8,7 @@
 #include "items/vtldrawitembase.h"
 #include "items/vtlfillpattern.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 // The attributes the lines and the filled shapes have in common, written once over the Qt
 // shape item each of them is (Base has pen(), setPen() and setData()). They sit between the
@@ -48,8 +49,14 @@ public:
         }
     }
     int lineType() const { return m_lineType; }
+    // A stream reader's pen, which already has the line type's style, and the type's code.
+    void setPenAndLineType(const QPen &pen, int code)
+    {
+        m_lineType = code;
+        this->setPen(pen);
+    }
 
-    void setName(const QString &name) { this->setData(VtlItemData::Name, name); }
+    void setName(const QString &name) { VtlItemData::set(this, VtlItemData::Name, name); }
     QString name() const { return VtlItemData::name(this); }
 
 protected:

@@ -25,6 +25,7 @@
 #include "editor/vtldrawscene.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDebug>
 #include <QCoreApplication>
 #include <QTranslator>

@@ -148,6 +148,7 @@ public:
     void setModified() override { tree().setModified(); }
     void showScene(VtlDrawScene *scene) override { tree().showScene(scene); }
     void setCurrentScene(VtlDrawScene *scene) override { tree().setCurrentScene(scene); }
+    void setCurrentSceneAfterMoves(VtlDrawScene *scene) override { tree().setCurrentSceneAfterMoves(scene); }
     void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override { tree().addItemToTree(item, scene); }
     void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { tree().removeItemsFromTree(items); }
     void refreshTree() override { tree().refreshTree(); }

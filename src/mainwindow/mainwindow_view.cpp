@@ -13,17 +13,21 @@ constexpr int kZoomMin = 25;
 constexpr int kZoomMax = 300;
 
 // The scale is always set afresh from the percentage, so steps never accumulate
-// rounding; only the translation of the view survives.
+// rounding; only the translation of the view survives. The point in the middle of the view
+// stays there: Qt's own anchor keeps the middle it noted last, which a change of scene sets
+// to the middle of the whole scene area, so a zoom after a tab switch jumped there.
 void rescale(QGraphicsView *view, qreal s)
 {
     if (!view)
         return;
+    const QPointF middle = view->mapToScene(view->viewport()->rect().center());
     const QTransform current = view->transform();
     const qreal dx = current.dx();
     const qreal dy = current.dy();
     view->resetTransform();
     view->setTransform(QTransform::fromTranslate(dx, dy), true);
     view->scale(s, s);
+    view->centerOn(middle);
 }
 } // namespace
 

@@ -137,6 +137,7 @@ public:
             screens.host.showScene(scene, false);
     }
     void setCurrentScene(VtlDrawScene *scene) override { screens.setCurrentScene(scene); }
+    void setCurrentSceneAfterMoves(VtlDrawScene *scene) override { screens.setCurrentSceneAfterMoves(scene); }
     void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override
     {
         screens.tree.addItemToSceneTree(item, int(screens.doc.sceneList.indexOf(scene)));
@@ -238,6 +239,19 @@ void ScreenActions::setCurrentScene(QGraphicsScene *graphicsScene)
     }
     tree.selectScreenEntry(name);
     scene->selItemsChanged();
+}
+
+// A move adds, removes and selects nothing: on the screen that is current and in view already,
+// its title, tab, handles and state combo stay as they are, and only the fields are news. Done
+// in full, it cost an undo of a drag of 2,000 controls a walk and a sort of them all.
+void ScreenActions::setCurrentSceneAfterMoves(VtlDrawScene *scene)
+{
+    if (!scene || scene != currentDrawScene() || !host.showsScene(scene)) {
+        setCurrentScene(scene);
+        return;
+    }
+    tree.selectScreenEntry(scene->sceneName);
+    scene->refreshItemStatus();
 }
 
 void ScreenActions::addItemToTree(QGraphicsItem *item) { tree.addItemToSceneTree(item, currentSceneIndex); }

@@ -70,6 +70,7 @@ public:
     // one it replaces leaves the view and the tree but is not deleted.
     void placeStartScene(VtlDrawScene *scene);
     void setCurrentScene(QGraphicsScene *scene);
+    void setCurrentSceneAfterMoves(VtlDrawScene *scene);
     // Adds the control entry of an item under the current scene's entry.
     void addItemToTree(QGraphicsItem *item);
     // Puts the leaves of a copied group into the current scene and the tree; the leaves in

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRegion>
 #include <QTreeWidgetItem>
 #include <QSignalBlocker>
 #include <utility>
@@ -123,7 +124,19 @@ bool ScreenHostAdapter::hasView() const { return w->editView != nullptr; }
 
 void ScreenHostAdapter::applySceneGrid() { w->applySceneGrid(); }
 
-void ScreenHostAdapter::repaint() { w->update(); }
+// The window paints its own frame again, the gaps and separators between its parts: each part
+// repaints itself when it changes, and painting them all after every edit cost more than the
+// screen's own repaint on a window full of toolbars and docks.
+void ScreenHostAdapter::repaint()
+{
+    QRegion own(w->rect());
+    for (QObject *child : w->children()) {
+        auto *part = qobject_cast<QWidget *>(child);
+        if (part && !part->isWindow() && part->isVisible())
+            own -= part->geometry();
+    }
+    w->update(own);
+}
 
 void ScreenHostAdapter::showSceneInTitle(const QString &sceneName)
 {

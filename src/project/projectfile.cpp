@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -88,9 +87,11 @@ QByteArray ProjectFile::bytes(Project &project, int flag, int version)
     // A save is many small fields: the buffer, grown by each, would be copied again and
     // again. Room for the file as it was last written (or a guess) is taken at once.
     bytes.reserve(project.lastFileSize > 0 ? project.lastFileSize + project.lastFileSize / 8 : 1 << 20);
-    QBuffer buffer(&bytes);
+    MemoryWriter buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!writeTo(buffer, project, flag, version))
+    const bool written = writeTo(buffer, project, flag, version);
+    buffer.finish();
+    if (!written)
         return QByteArray();
     project.lastFileSize = bytes.size();
     return bytes;

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <algorithm>
 #include "items/vectorpicture.h"
+#include "core/fieldrun.h"
 
 #include "controls/switch/switchitem.h"
 #include "editor/vtldrawscene.h"
@@ -122,7 +123,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
     for (qint32 i = 0; i < itemCount; ++i) {
         bool movable = true;
         qint32 code = -1;
-        in >> movable >> code;
+        FieldRun::read(in, movable, code);
         if (in.status() != QDataStream::Ok)
             break;
         if (code == kSvgCodeScenestream) {
@@ -136,7 +137,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
         if (!item)
             break;
         double z = 0;
-        in >> z;
+        FieldRun::read(in, z);
         entries.append({item, code, movable, z});
         if (in.status() != QDataStream::Ok)
             break;

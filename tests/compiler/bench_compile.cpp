@@ -1,72 +1,93 @@
-// Compile of a generated project against a floor doing the same picture work: each screen's
-// background rendered without its controls, each control's pictures rendered with the control
-// alone, converted to RGB565 and compressed with LZO1X-1, as many pictures as the compile
-// stored; the floor must come to the same compressed bytes as the compile's picture files.
-// Each screen holds switches (compiled as pictures) and rectangles (drawn into the background),
-// half and half up to 20 switches a screen: 200 screens of 20 switches are 4,000 control
-// records, within the 4,096 a panel holds (the compile refuses a project past that). Medians of several runs after a warm-up, with their ranges, in elapsed time and
-// in the CPU time of all the process's threads (the compile renders pictures on a second
-// thread, which the elapsed time hides).
+// Compile of a project as users build it (common/userproject.h: every common control made by
+// its dialog, two PLC links, two languages, shapes half locked, pictures from a file and the
+// gallery, alarms, recipes, a data collection) against a floor doing the same picture work:
+// each screen's background rendered without its controls, each control rendered alone in
+// every state and language the compile stores, converted to RGB565 and compressed with
+// LZO1X-1, and the start screen; the floor must come to the very bytes of the compile's
+// picture files.
+// The growth is in controls: each screen keeps the given number of the round's 22 controls
+// (a window over the round that moves from screen to screen, so every kind is on many
+// screens) beside the round's six shapes; the project's two windows keep their three. A panel
+// holds 200 screens and windows and 4,096 control records, so 198 screens and two windows
+// take at most 20 controls a screen (3,966 records).
+// The compile and the floor alternate in order from run to run, and each starts from the
+// same warm state: the events the other left are done and every screen is painted as the
+// editor shows it, so neither inherits the other's layouts and pictures.
+// Medians of several runs after a warm-up, with their ranges, in elapsed time and in the CPU
+// time of all the process's threads (the compile renders pictures on a second thread, which
+// the elapsed time hides); each run is printed too.
 // Run on demand: cmake --build build --target bench_compile &&
-//   build/tests/bench_compile [screens] [items per screen,items per screen,...] [runs]
-// Linearity: 200 screens at 50, 100 and 200 items per screen (the default) should take the
-// same time per item and the same ratio. Each size prints one line per measure
-// (tests/common/benchmeasure.h): the ratio is the median over the runs (at least 9, after a
-// warm-up) of each run's compile against its own floor. Under valgrind --tool=callgrind each
-// compile and each floor is a dump of its own.
+//   build/tests/bench_compile [screens and windows] [controls per screen,controls per screen,...] [runs]
+// Linearity: at 5, 10 and 20 controls a screen (the default) the time per control should stay
+// the same. Each size prints one line per measure (tests/common/benchmeasure.h): the ratio is
+// the median over the runs (at least 9) of each run's compile against its own floor. Under
+// valgrind --tool=callgrind each compile and each floor is a dump of its own.
 #include "compilefixture.h"
 #include "common/benchmeasure.h"
-#include "controls/switch/switchitem.h"
-#include "items/qrectitem.h"
+#include "common/userproject.h"
+#include "compiler/compileorder.h"
+#include "compiler/sceneaccess.h"
+#include "controls/picturefacts.h"
+#include "format/controlpara.h"
+#include "items/vtldrawitembase.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 
 // Under valgrind --tool=callgrind each compile and each floor is a dump of its own, for
-// instruction counts steadier than the clock.
+// instruction counts steadier than the clock; with --instr-atstart=no the project is built
+// at the speed of an uninstrumented run.
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define BENCH_DUMP(label) CALLGRIND_DUMP_STATS_AT(label)
+#define BENCH_BUILT() CALLGRIND_START_INSTRUMENTATION
 #else
 #define BENCH_DUMP(label)
+#define BENCH_BUILT()
 #endif
 
 namespace {
 
-constexpr int kMostSwitchesPerScreen = 20;
+constexpr int kRoundControls = 22;
 
-int switchesPerScreen(int perScreen) { return qMin((perScreen + 1) / 2, kMostSwitchesPerScreen); }
-
-void buildProject(CompileFixture &f, int screens, int perScreen)
+// The user's project, each screen cut to `perScreen` of its round's controls.
+// The user's project of `scenes` screens and windows, each screen cut to `perScreen` of its
+// round's controls; the count of controls it keeps.
+int buildProject(CompileFixture &f, int scenes, int perScreen)
 {
-    for (int s = 0; s < screens; ++s) {
-        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(s + 1));
-        CompileFixture::addBackground(scene, QColor(0, 0, 128 + s % 100));
-        for (int c = 0; c < perScreen; ++c) {
-            // A grid of 20 x 10 cells on the 480 x 272 screen.
-            const QPointF at(4 + (c % 20) * 23.5, 4 + (c / 20) * 26.5);
-            if (c % 2 == 0 && c / 2 < kMostSwitchesPerScreen) {
-                auto *sw = new SwitchItem;
-                sw->createDefaultPicture();
-                sw->setPos(at);
-                BitOperation bit;
-                bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
-                bit.addrWrite.sAddrNum = QString::number(c);
-                sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(),
-                                 MultiStateOperation());
-                scene->addItem(sw);
-                // 100 x 100 default pictures: scaled to a grid cell.
-                sw->setScale(0.2);
-            } else {
-                auto *rect = new QRectItem(QRectF(0, 0, 18, 20), nullptr);
-                rect->setPos(at);
-                scene->addItem(rect);
-            }
-        }
+    UserProject::Shape shape;
+    shape.screens = scenes - shape.windows;
+    // Macros are built by a tool chain of their own, outside the compile's own work.
+    shape.macros = false;
+    UserProject::Built built = UserProject::build(f.project, f.env, shape);
+    if (!built.refused.isEmpty()) {
+        std::printf("not built: %s\n", qPrintable(built.refused.join(QStringLiteral(", "))));
+        return -1;
     }
+    QVector<int> seen(scenes, 0);
+    int kept = 0;
+    for (const UserProject::Placed &p : std::as_const(built.placed)) {
+        if (p.kind == 0)
+            continue;
+        const int at = seen[p.scene]++;
+        if (p.scene >= built.screens
+            || (at - p.scene * perScreen % kRoundControls + kRoundControls) % kRoundControls < perScreen) {
+            ++kept;
+            continue;
+        }
+        p.item->scene()->removeItem(p.item);
+        delete p.item;
+    }
+    return kept;
+}
+
+QByteArray packed(const QImage &image)
+{
+    return CompilePictures::compressPicture(CompilePictures::imageToRgb565(image));
 }
 
 QByteArray picture(QGraphicsScene *scene, const QRectF &source, int w, int h)
@@ -77,46 +98,92 @@ QByteArray picture(QGraphicsScene *scene, const QRectF &source, int w, int h)
         QPainter p(&img);
         scene->render(&p, QRectF(0, 0, img.width(), img.height()), source, Qt::IgnoreAspectRatio);
     }
-    return CompilePictures::compressPicture(CompilePictures::imageToRgb565(img));
+    return packed(img);
 }
 
-// The floor: the pictures alone. picturesOf[i] is how many pictures the compile stored for
-// each control of screen i.
-qint64 floorRun(CompileFixture &f, const QVector<int> &picturesOf)
+struct FloorBytes
 {
-    qint64 bytes = 0;
-    for (int i = 0; i < f.project.sceneList.size(); ++i) {
-        VtlDrawScene *scene = f.project.sceneList.at(i);
-        QList<SwitchItem *> controls;
-        QList<QGraphicsItem *> tops;
+    QByteArray sheets;
+    QByteArray controls;
+    QByteArray logo;
+};
+
+// The floor: the pictures alone, by Qt's scene render with the other items hidden, each
+// control put in its states by its own calls.
+FloorBytes floorRun(CompileFixture &f)
+{
+    FloorBytes out;
+    const SystemParams &params = *f.project.systemParams;
+    const int languages = params.nLanguageCount;
+    for (VtlDrawScene *scene : std::as_const(f.project.sceneList)) {
+        const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
+        QList<QGraphicsItem *> tops, aids;
         for (QGraphicsItem *item : scene->items()) {
-            if (item->parentItem())
-                continue;
-            tops << item;
-            if (auto *sw = dynamic_cast<SwitchItem *>(item))
-                controls << sw;
+            // The editor's handles and lock pictures are no part of the panel's pictures.
+            if (VtlDrawItemBase::isEditorAid(item) && item->isVisible())
+                aids << item;
+            else if (!item->parentItem())
+                tops << item;
         }
-        for (SwitchItem *sw : controls)
-            sw->setVisible(false);
-        bytes += picture(scene, QRectF(0, 0, 480, 272), 480, 272).size();
-        for (QGraphicsItem *item : tops)
+        for (QGraphicsItem *item : std::as_const(aids))
             item->setVisible(false);
-        for (SwitchItem *sw : controls) {
-            sw->setVisible(true);
-            const QRectF r = sw->sceneBoundingRect();
+        for (QItemGroup *control : controls)
+            control->setVisible(false);
+        const QRectF screen = SceneAccess::screenRect(scene);
+        out.sheets += picture(scene, QRectF(0, 0, screen.width(), screen.height()), int(screen.width()),
+                              int(screen.height()));
+        for (QGraphicsItem *item : std::as_const(tops))
+            item->setVisible(false);
+        for (QItemGroup *control : controls) {
+            control->setVisible(true);
+            const ControlPictureFacts facts = CompilePictures::factsOf(control);
+            QRectF r = CompileOrder::compiledRect(control);
+            const int g = CompilePictures::marginOf(control->kind(), facts);
             const int x = int(r.x() + 0.5), y = int(r.y() + 0.5);
             const int w = int(r.width() + 0.5), h = int(r.height() + 0.5);
-            for (int state = 0; state < picturesOf.value(i); ++state) {
-                sw->changeState(state % 2, 0);
-                bytes += picture(scene, QRectF(x, y, w, h), w, h).size();
+            const auto steps = CompilePictures::stepsOf(control->kind(), facts, languages, params.nCurrentLanguage,
+                                                        control->currentState(), control->currentLanguage(),
+                                                        params.sModelName);
+            for (const CompilePictures::Step &step : steps) {
+                switch (step.op) {
+                case CompilePictures::Step::Ensure:
+                    if (auto *source = dynamic_cast<ControlPictureSource *>(control))
+                        source->ensureLanguageEntries(step.a, step.b);
+                    break;
+                case CompilePictures::Step::State: control->changeState(step.a, step.b); break;
+                case CompilePictures::Step::Picture: control->changeStatePicture(step.a, step.b); break;
+                case CompilePictures::Step::Render:
+                    if (step.grow && g > 0 && x - g >= 0 && y - g >= 0)
+                        out.controls += picture(scene, QRectF(x - g, y - g, w + 2 * g, h + 2 * g), w + 2 * g, h + 2 * g);
+                    else
+                        out.controls += picture(scene, QRectF(x, y, w, h), w, h);
+                    break;
+                }
             }
-            sw->changeState(0, 0);
-            sw->setVisible(false);
+            control->setVisible(false);
         }
-        for (QGraphicsItem *item : tops)
+        for (QGraphicsItem *item : std::as_const(tops))
+            item->setVisible(true);
+        for (QGraphicsItem *item : std::as_const(aids))
             item->setVisible(true);
     }
-    return bytes;
+    if (VtlDrawScene *start = f.project.startScene) {
+        const QRectF screen = SceneAccess::screenRect(start);
+        out.logo = picture(start, screen, int(screen.width()), int(screen.height()));
+    }
+    return out;
+}
+
+// The warm state each span starts from: what the other span left the scenes to do (their
+// dirty items, their indexes) done, and every screen painted as the editor shows it.
+void settle(CompileFixture &f, QImage &editor)
+{
+    QCoreApplication::processEvents();
+    for (VtlDrawScene *scene : std::as_const(f.project.sceneList)) {
+        QPainter p(&editor);
+        scene->render(&p, QRectF(editor.rect()), scene->sceneRect(), Qt::IgnoreAspectRatio);
+    }
+    QCoreApplication::processEvents();
 }
 
 // The CPU time of every thread of the process so far.
@@ -127,47 +194,61 @@ double processCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-bool benchSize(int screens, int perScreen, int runs)
+bool benchSize(int scenes, int perScreen, int runs)
 {
     CompileFixture f;
-    buildProject(f, screens, perScreen);
-    const int switches = switchesPerScreen(perScreen);
+    QElapsedTimer building;
+    building.start();
+    const int controls = buildProject(f, scenes, perScreen);
+    if (controls < 0)
+        return false;
+    int items = 0;
+    for (const VtlDrawScene *scene : std::as_const(f.project.sceneList))
+        items += int(SceneAccess::topLevelItems(scene).size());
+    std::printf("built %d screens and windows, %d controls and %d items in all, in %.1f s\n", scenes, controls,
+                items, double(building.elapsed()) / 1e3);
+    std::fflush(stdout);
+    BENCH_BUILT();
+    QImage editor(f.project.systemParams->nScreenWidth, f.project.systemParams->nScreenHeight,
+                  QImage::Format_ARGB32_Premultiplied);
 
     std::vector<double> compileMs, floorMs, compileCpu, floorCpu;
-    QVector<int> picturesOf;
-    qint64 compiled = 0, floorBytes = 0;
+    bool same = true;
     for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer timer;
-        BENCH_DUMP("before compile");
-        timer.start();
-        double cpu = processCpuMs();
-        // Until the compile's files, the packages included, are on disk.
-        const bool ok = f.compile() && f.succeeded();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        const double cms = processCpuMs() - cpu;
-        BENCH_DUMP("compile");
-        if (!ok) {
-            std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
-            return false;
+        double ms = 0, cms = 0, fms = 0, fcms = 0;
+        FloorBytes floor;
+        // Odd runs time the floor first.
+        for (int half = 0; half < 2; ++half) {
+            settle(f, editor);
+            BENCH_DUMP("settled");
+            QElapsedTimer timer;
+            timer.start();
+            const double cpu = processCpuMs();
+            if ((half == 0) == (run % 2 == 0)) {
+                // Until the compile's files, the packages included, are on disk.
+                const bool ok = f.compile() && f.succeeded();
+                ms = double(timer.nsecsElapsed()) / 1e6;
+                cms = processCpuMs() - cpu;
+                BENCH_DUMP("compile");
+                if (!ok) {
+                    std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
+                    return false;
+                }
+            } else {
+                floor = floorRun(f);
+                fms = double(timer.nsecsElapsed()) / 1e6;
+                fcms = processCpuMs() - cpu;
+                BENCH_DUMP("floor");
+            }
         }
-        compiled = QFileInfo(f.file(QStringLiteral("SheetPixel.dat"))).size()
-                   + QFileInfo(f.env.path(CompileFiles::controlPixelFile())).size();
-        if (picturesOf.isEmpty()) {
-            for (int i = 0; i < screens; ++i)
-                picturesOf << (switches ? int(f.result.compileState.controlPictureCount[i]) / switches : 0);
-        }
-        timer.restart();
-        cpu = processCpuMs();
-        floorBytes = floorRun(f, picturesOf);
-        const double fms = double(timer.nsecsElapsed()) / 1e6;
-        const double fcms = processCpuMs() - cpu;
-        BENCH_DUMP("floor");
-        // What the floor's visibility and state changes left the scenes to do (their dirty
-        // items, their indexes) is done here, outside both spans: the compile that follows
-        // pays only for its own.
-        QCoreApplication::processEvents();
-        std::printf("%s %d: compile %8.1f ms (CPU %8.1f)   floor %8.1f ms (CPU %8.1f)\n", run == 0 ? "warm-up" : "run",
-                    run, ms, cms, fms, fcms);
+        const bool sameBytes = floor.sheets == f.read(QStringLiteral("SheetPixel.dat"))
+                               && floor.controls == f.read(QFileInfo(CompileFiles::controlPixelFile()).fileName())
+                               && floor.logo == f.read(QStringLiteral("LogoPixel.dat"));
+        same = same && sameBytes;
+        std::printf("%s %d (%s first): compile %8.1f ms (CPU %8.1f)   floor %8.1f ms (CPU %8.1f)%s\n",
+                    run == 0 ? "warm-up" : "run", run, run % 2 == 0 ? "compile" : "floor", ms, cms, fms, fcms,
+                    sameBytes ? "" : "  pictures DIFFER");
+        std::fflush(stdout);
         if (run > 0) {
             compileMs.push_back(ms);
             floorMs.push_back(fms);
@@ -175,17 +256,16 @@ bool benchSize(int screens, int perScreen, int runs)
             floorCpu.push_back(fcms);
         }
     }
-    const int items = screens * perScreen;
-    std::printf("%d screens x %d items (%d switches), %d pictures per switch, %d runs after a warm-up, %.3f ms per item\n",
-                screens, perScreen, screens * switches, picturesOf.value(0), runs,
-                BenchFigures::of(compileMs).median / qMax(items, 1));
-    const QByteArray elapsed = QStringLiteral("compile elapsed, %1 screens x %2").arg(screens).arg(perScreen).toUtf8();
-    const QByteArray cpu = QStringLiteral("compile CPU, %1 screens x %2").arg(screens).arg(perScreen).toUtf8();
+    std::printf("%d screens and windows x %d controls (%d controls, %d items), %d runs after a warm-up, %.3f ms per "
+                "control\n",
+                scenes, perScreen, controls, items, runs, BenchFigures::of(compileMs).median / qMax(controls, 1));
+    const QByteArray elapsed =
+        QStringLiteral("compile elapsed, %1 screens x %2 controls").arg(scenes).arg(perScreen).toUtf8();
+    const QByteArray cpu = QStringLiteral("compile CPU, %1 screens x %2 controls").arg(scenes).arg(perScreen).toUtf8();
     BenchMeasure::print(elapsed.constData(), compileMs, floorMs, 1.2);
     BenchMeasure::print(cpu.constData(), compileCpu, floorCpu, 1.2);
-    std::printf("compressed bytes: compile %lld, floor %lld%s\n", qlonglong(compiled), qlonglong(floorBytes),
-                compiled == floorBytes ? "" : "  DIFFER");
-    return compiled == floorBytes;
+    std::printf("pictures: compile and floor %s\n", same ? "the same bytes" : "DIFFER");
+    return same;
 }
 
 } // namespace
@@ -193,13 +273,15 @@ bool benchSize(int screens, int perScreen, int runs)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const int screens = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    // The compile's progress lines would bury the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    const int scenes = qMax(3, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200);
     QVector<int> sizes;
-    for (const QString &part : QString::fromLocal8Bit(argc > 2 ? argv[2] : "50,100,200").split(QLatin1Char(',')))
-        sizes << qMax(1, part.toInt());
+    for (const QString &part : QString::fromLocal8Bit(argc > 2 ? argv[2] : "5,10,20").split(QLatin1Char(',')))
+        sizes << qBound(1, part.toInt(), kRoundControls);
     const int runs = qMax(9, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 9);
     bool same = true;
     for (int perScreen : sizes)
-        same = benchSize(screens, perScreen, runs) && same;
+        same = benchSize(scenes, perScreen, runs) && same;
     return same ? 0 : 1;
 }

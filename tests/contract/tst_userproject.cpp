@@ -1,6 +1,7 @@
 // The user's project whole (common/userproject.h): every control of every screen compiled to
 // its own record with its own address and link, the project saved and opened again with every
 // item and record, and the panel showing each screen and answering touches on it.
+#include "common/itemtree.h"
 #include "common/userprojectfixture.h"
 #include "contract/panelfixture.h"
 #include "common/testmain.h"
@@ -9,11 +10,13 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtlstream.h"
+#include "core/fastpaths.h"
 #include "format/datadisplay.h"
 #include "items/vtlitemdata.h"
 #include "project/projectfile.h"
 #include "project/scenestream.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <cstring>
@@ -28,6 +31,7 @@ private slots:
     void everyControlCompiledAsPlaced_data();
     void everyControlCompiledAsPlaced();
     void saveAndOpenKeepsEveryItemAndRecord();
+    void openShortcutsGiveWhatTheLongWayGives();
     void panelShowsEachScreenAndAnswersTouches();
 };
 
@@ -85,6 +89,24 @@ int slotAt(const QGraphicsItem *item)
             return i;
     }
     return -1;
+}
+
+QStringList sceneTree(const VtlDrawScene *scene)
+{
+    QStringList out;
+    for (const QGraphicsItem *item : scene->items(Qt::AscendingOrder))
+        if (!item->parentItem())
+            out << ItemTree::of(item);
+    return out;
+}
+
+QImage painted(VtlDrawScene *scene)
+{
+    QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->sceneRect());
+    return image;
 }
 
 } // namespace
@@ -218,6 +240,35 @@ void TstUserProject::saveAndOpenKeepsEveryItemAndRecord()
     QVERIFY(ProjectFile::read(third, again));
     for (int s = 0; s < second.sceneList.size(); ++s)
         QCOMPARE(userSceneBytes(third.sceneList.at(s)), userSceneBytes(second.sceneList.at(s)));
+}
+
+// The open's shortcuts (backgrounds that already stand kept, properties set on parts found
+// once) give what the longer way gives: every item and part with every field and property,
+// and the same painted screens.
+void TstUserProject::openShortcutsGiveWhatTheLongWayGives()
+{
+    UserProject::Shape shape;
+    shape.rounds = 2;
+    UserProjectFixture f(shape);
+    QVERIFY2(f.built.refused.isEmpty(), qPrintable(f.built.refused.join(", ")));
+    const QString file = f.studio.env.path(QStringLiteral("user.sm"));
+    QVERIFY(ProjectFile::write(f.project(), file, 1));
+    Project fast, slow;
+    QVERIFY(ProjectFile::read(fast, file));
+    {
+        FastPaths::Off off;
+        QVERIFY(ProjectFile::read(slow, file));
+    }
+    QCOMPARE(fast.sceneList.size(), slow.sceneList.size());
+    for (int s = 0; s < fast.sceneList.size(); ++s) {
+        VtlDrawScene *a = fast.sceneList.at(s), *b = slow.sceneList.at(s);
+        QCOMPARE(userSceneBytes(a), userSceneBytes(b));
+        const QStringList treeA = sceneTree(a), treeB = sceneTree(b);
+        QCOMPARE(treeA.size(), treeB.size());
+        for (int i = 0; i < treeA.size(); ++i)
+            QCOMPARE(treeA.at(i), treeB.at(i));
+        QVERIFY2(painted(a) == painted(b), qPrintable(a->sceneName));
+    }
 }
 
 // The panel runs the whole project: after the start screen, each screen in turn shows the value

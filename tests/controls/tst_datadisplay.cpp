@@ -1,12 +1,14 @@
 // Number, ASCII and date/time displays: the stream of each mode, the compiled record read
 // at format/datadisplay.h's offsets (the word counts the runtime reads), the address list,
 // and the state pictures the compile renders.
+#include "common/itemtree.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controltestkit.h"
 #include "core/colortext.h"
+#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "format/datadisplay.h"
 #include "items/qrectitem.h"
@@ -15,11 +17,15 @@
 #include "plc/addrtestfixture.h"
 
 #include <QDir>
+#include <QGraphicsScene>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace ControlTestKit;
+
+Q_DECLARE_METATYPE(std::function<void(DataDisplayItem *, QGraphicsScene *)>)
 
 namespace {
 
@@ -184,6 +190,8 @@ private slots:
     void statePicturesBlankAndRestore();
     void aPictureTakesTheTextsBackground_data();
     void aPictureTakesTheTextsBackground();
+    void openRefreshGivesWhatTheLongWayGives_data();
+    void openRefreshGivesWhatTheLongWayGives();
     void cloneKeepsSettingsAndParts();
     void failedAppendCountsAnError();
     void theInputAddressIsWrittenNotPolled_data();
@@ -453,6 +461,7 @@ void TestDataDisplay::monitorLengthByType()
 void TestDataDisplay::asciiRecord()
 {
     std::unique_ptr<DataDisplayItem> d(display(1));
+    d->ascii.addrReserved = wordDatadisplay(22);
     const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 16);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 1);
@@ -473,6 +482,8 @@ void TestDataDisplay::asciiRecord()
     QCOMPARE(r.i32(CTL_ASCII_BACK_COLOR), 0x060504);
     QCOMPARE(r.i32(CTL_ASCII_MONITOR_ADDR + CADDR_NUMBER), 20);
     QCOMPARE(d->ascii.addrMonitor.nLength, 4);
+    QCOMPARE(r.i32(CTL_ASCII_RESERVED_ADDR + CADDR_NUMBER), 22);
+    QCOMPARE(r.u8(CTL_ASCII_RESERVED_ADDR + CADDR_DEVICE), r.u8(CTL_ASCII_MONITOR_ADDR + CADDR_DEVICE));
     QCOMPARE(r.i32(CTL_ASCII_WRITE_ADDR + CADDR_NUMBER), 21);
     QCOMPARE(d->ascii.addrInput.nLength, 4);
     QVERIFY(r.zeroFrom(CTL_ASCII_END, CONTROL_RECORD_SIZE));
@@ -622,6 +633,84 @@ void TestDataDisplay::aPictureTakesTheTextsBackground()
     // The text stays the top part, over the new picture.
     QCOMPARE(d->childItems().last(), d->mTextItem);
     QCOMPARE(d->mPictureItem->sceneBoundingRect(), QRectF(20, 30, 120, 40));
+}
+
+using Change = std::function<void(DataDisplayItem *, QGraphicsScene *)>;
+
+void TestDataDisplay::openRefreshGivesWhatTheLongWayGives_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Change>("change");
+    const auto back = [](DataDisplayItem *d) { return static_cast<QRectItem *>(d->mPictureItem); };
+    const QVector<QPair<const char *, Change>> changes = {
+        {"as read", [](DataDisplayItem *, QGraphicsScene *) {}},
+        {"another colour", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setBackColor(QColor(1, 2, 3)); }},
+        {"another alpha", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setAlpha(77); }},
+        {"a frame", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setLineType(1); }},
+        {"a pattern", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setPattern(2); }},
+        {"the part moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->moveBy(3, -2); }},
+        {"its box moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(2, 3, 50, 20)); }},
+        {"smaller than the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(0, 0, 20, 10)); }},
+        {"rotated", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRotation(90); }},
+        {"above the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setZValue(2); }},
+        {"hidden", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setVisible(false); }},
+        {"selectable", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setFlags(QGraphicsItem::ItemIsSelectable); }},
+        {"with an ID", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->itemId = 5; }},
+        {"another name", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setName("1001"); }},
+        {"the control moved", [](DataDisplayItem *d, QGraphicsScene *) { d->setPos(5, 7); }},
+        {"in a scene", [](DataDisplayItem *d, QGraphicsScene *scene) { scene->addItem(d); }},
+        {"a see-through text", [](DataDisplayItem *d, QGraphicsScene *) {
+             static_cast<QSimpleTextItem *>(d->mTextItem)->setPattern(0);
+         }},
+        {"the text rotated", [](DataDisplayItem *d, QGraphicsScene *) { d->mTextItem->setRotation(90); }},
+        {"a third part", [](DataDisplayItem *d, QGraphicsScene *) {
+             d->addToGroup(new QRectItem(QRectF(0, 0, 4, 4), nullptr));
+         }},
+    };
+    for (int mode : {0, 1, 2})
+        for (const auto &c : changes)
+            QTest::addRow("mode %d, %s", mode, c.first) << mode << c.second;
+}
+
+// The open's refresh keeps a plain background only where it is what a new one would be: the
+// control, its parts and its save are what a background made anew gives, whatever was
+// changed on the part, the text or the control before.
+void TestDataDisplay::openRefreshGivesWhatTheLongWayGives()
+{
+    QFETCH(int, mode);
+    QFETCH(Change, change);
+    std::unique_ptr<DataDisplayItem> source(display(mode));
+    {
+        // Saved as the studio saves it, with the background a refresh made.
+        FastPaths::Off off;
+        source->changeState(0, 0);
+    }
+    const QByteArray bytes = saved(*source);
+    std::unique_ptr<DataDisplayItem> fast(reloaded<DataDisplayItem>(bytes, source->kind()));
+    std::unique_ptr<DataDisplayItem> slow(reloaded<DataDisplayItem>(bytes, source->kind()));
+    QVERIFY(fast && slow && fast->mPictureItem && fast->mTextItem);
+    QGraphicsScene fastScene, slowScene;
+    change(fast.get(), &fastScene);
+    change(slow.get(), &slowScene);
+    fast->mTextItem = fast->textItem();
+    fast->changeState(fast->currentState(), 0);
+    {
+        FastPaths::Off off;
+        slow->mTextItem = slow->textItem();
+        slow->changeState(slow->currentState(), 0);
+    }
+    QCOMPARE(ItemTree::of(fast.get()), ItemTree::of(slow.get()));
+    QCOMPARE(fast->nPictureKind, slow->nPictureKind);
+    QCOMPARE(saved(*fast), saved(*slow));
+    fastScene.removeItem(fast.get());
+    slowScene.removeItem(slow.get());
+    QGraphicsScene a, b;
+    a.addItem(fast.get());
+    b.addItem(slow.get());
+    const QRectF area = fast->sceneBoundingRect() | slow->sceneBoundingRect();
+    QVERIFY(render(a, area) == render(b, area));
+    a.removeItem(fast.get());
+    b.removeItem(slow.get());
 }
 
 void TestDataDisplay::cloneKeepsSettingsAndParts()

@@ -1,9 +1,11 @@
 // The static text: its stream at both sides of version 112 and the conversion of older
 // projects, the languages it shows, pads and lists, its copy, its record and its pictures.
+#include "common/itemtree.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/statictext/statictextitem.h"
+#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "format/showpara.h"
 #include "items/qrectitem.h"
@@ -109,6 +111,8 @@ private slots:
     void fullControlRoundTripsByteForByte();
     void olderProjectsConvertOnLoad();
     void languageShownFollowsEntries();
+    void languageSwitchGivesWhatTheLongWayGives_data();
+    void languageSwitchGivesWhatTheLongWayGives();
     void pasteAndCompilePadTheLanguages();
     void textListAndReplace();
     void cloneAlwaysGivesAControl();
@@ -168,11 +172,18 @@ void TestStaticText::olderProjectsConvertOnLoad()
         QCOMPARE(back->currentLanguage(), 0);
         QCOMPARE(p.nLanguageCount, 1);
     }
-    // A version-113 file keeps its entries as stored.
-    ProjectVersion v(113);
-    auto back = reloaded<StaticTextItem>(now, 28);
-    QCOMPARE(back->textParams().entries.at(0).sBackColor, QString("#ff0000"));
-    QCOMPARE(back->textParams().entries.at(0).sFontFamily, QString("Droid Sans Fallback"));
+    // A file of 112, the first with an entry's own looks, and of 113 keeps its entries as
+    // stored, and the language it showed.
+    for (const int version : {112, 113}) {
+        ProjectVersion v(version);
+        auto back = reloaded<StaticTextItem>(saved(*t), 28);
+        QVERIFY(back);
+        QCOMPARE(back->textParams().entries.at(0).sBackColor, QString("#ff0000"));
+        QCOMPARE(back->textParams().entries.at(1).sBackColor, QString("#00ff00"));
+        QCOMPARE(back->textParams().entries.at(0).sFontFamily, QString("Droid Sans Fallback"));
+        QCOMPARE(back->currentLanguage(), 1);
+        QCOMPARE(back->textParams().nLanguageCount, 2);
+    }
 }
 
 void TestStaticText::languageShownFollowsEntries()
@@ -205,6 +216,55 @@ void TestStaticText::languageShownFollowsEntries()
     t->setTextParams(p);
     t->changeLanguage(0);
     QCOMPARE(text->textColor(), QColor(0, 0, 0));
+}
+
+void TestStaticText::languageSwitchGivesWhatTheLongWayGives_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("per-language pattern, alpha and spacing") << 113;
+    QTest::newRow("version 111: those held once") << 111;
+}
+
+// Setting a language's properties on parts found once gives every part what the setting by
+// path gives, for languages whose every property differs, back and forth.
+void TestStaticText::languageSwitchGivesWhatTheLongWayGives()
+{
+    QFETCH(int, version);
+    ProjectVersion v(version, 3);
+    auto fast = fullText(3), slow = fullText(3);
+    StaticTextParams p = fast->textParams();
+    const char *families[3] = {"Sans", "Serif", "Mono"};
+    const char *fontColors[3] = {"#0000ff", "#ff00ff", "#80402010"};
+    const char *fronts[3] = {"#00ff00", "#102030", "#c0c0c0"};
+    for (int i = 0; i < 3; ++i) {
+        StaticTextProperty &e = p.entries[i];
+        e.nFontSize = 12 + 3 * i;
+        e.sFontFamily = families[i];
+        e.nAlignment = 4 + i;
+        e.sFontColor = fontColors[i];
+        e.bFitSize = i == 1;
+        e.bBold = i != 1;
+        e.bItalic = i == 2;
+        e.bUnderline = i == 0;
+        e.nPattern = i;
+        e.nAlpha = 255 - 60 * i;
+        e.nLetterSpacing = 1 + i;
+        e.sFrontColor = fronts[i];
+    }
+    p.entries[2].sBackColor = "nonsense";
+    fast->setTextParams(p);
+    slow->setTextParams(p);
+    for (int language : {0, 2, 1, 0, 2}) {
+        fast->changeLanguage(language);
+        {
+            FastPaths::Off off;
+            slow->changeLanguage(language);
+        }
+        const QByteArray where = "language " + QByteArray::number(language);
+        QVERIFY2(ItemTree::of(fast.get()) == ItemTree::of(slow.get()), where.constData());
+        QVERIFY2(saved(*fast) == saved(*slow), where.constData());
+        QVERIFY2(render(fast.get()) == render(slow.get()), where.constData());
+    }
 }
 
 void TestStaticText::pasteAndCompilePadTheLanguages()

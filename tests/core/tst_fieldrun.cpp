@@ -1,6 +1,6 @@
 // Runs of fixed-size fields read at once from the open's device: the same values, status and
 // position as the stream's own operators, for every field type, byte order, precision and
-// version, every colour model, null, empty, short and damaged texts inside and at the end of a
+// version, floats stored as doubles or in four bytes, every colour model, null, empty, short and damaged texts inside and at the end of a
 // run, and runs cut at every byte; on other devices field by field.
 #include "core/fieldrun.h"
 #include "common/testmain.h"
@@ -36,6 +36,7 @@ struct Fields
     qint64 i64 = 0;
     quint64 u64 = 0;
     double d = 0;
+    float f = 0;
     QPointF point;
     QRectF rect;
     QColor first, second;
@@ -55,6 +56,7 @@ Fields stale()
     f.i64 = 17;
     f.u64 = 18;
     f.d = 19.5;
+    f.f = 29.5f;
     f.point = QPointF(20, 21);
     f.rect = QRectF(22, 23, 24, 25);
     f.first = f.second = QColor(26, 27, 28);
@@ -63,11 +65,12 @@ Fields stale()
 }
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool same(const Fields &a, const Fields &b)
 {
     return a.b == b.b && a.i8 == b.i8 && a.u8 == b.u8 && a.i16 == b.i16 && a.u16 == b.u16 && a.i32 == b.i32
-        && a.u32 == b.u32 && a.i64 == b.i64 && a.u64 == b.u64 && sameBits(a.d, b.d)
+        && a.u32 == b.u32 && a.i64 == b.i64 && a.u64 == b.u64 && sameBits(a.d, b.d) && sameBits(a.f, b.f)
         && sameBits(a.point.x(), b.point.x()) && sameBits(a.point.y(), b.point.y())
         && sameBits(a.rect.x(), b.rect.x()) && sameBits(a.rect.y(), b.rect.y())
         && sameBits(a.rect.width(), b.rect.width()) && sameBits(a.rect.height(), b.rect.height())
@@ -131,7 +134,7 @@ void TestFieldRun::readsAsTheStreamDoes()
         midAt = int(bytes.size());
         out << text << qint16(-12345) << quint16(54321) << qint32(-123456789)
             << quint32(3456789012u) << qint64(-1234567890123456789LL) << quint64(12345678901234567890ULL)
-            << std::numeric_limits<double>::quiet_NaN() << QPointF(-0.0, 1e300) << QRectF(1.5, -2.25, 1e-300, 7);
+            << std::numeric_limits<double>::quiet_NaN() << 1.1f << QPointF(-0.0, 1e300) << QRectF(1.5, -2.25, 1e-300, 7);
         colourAt = int(bytes.size());
         out << first << second;
         textAt = int(bytes.size());
@@ -157,14 +160,14 @@ void TestFieldRun::readsAsTheStreamDoes()
             QDataStream a(part);
             setUp(a, version, byteOrder, fp);
             a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.mid >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
-                >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.point >> theirs.rect >> theirs.first >> theirs.second
+                >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.f >> theirs.point >> theirs.rect >> theirs.first >> theirs.second
                 >> theirs.text;
             MemoryReader device(part);
             device.open(QIODevice::ReadOnly);
             QDataStream b(&device);
             setUp(b, version, byteOrder, fp);
             FieldRun::read(b, ours.b, ours.i8, ours.u8, ours.mid, ours.i16, ours.u16, ours.i32, ours.u32, ours.i64, ours.u64,
-                           ours.d, ours.point, ours.rect, ours.first, ours.second, ours.text);
+                           ours.d, ours.f, ours.point, ours.rect, ours.first, ours.second, ours.text);
             const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut);
             QVERIFY2(same(ours, theirs), where.constData());
             QCOMPARE(b.status(), a.status());

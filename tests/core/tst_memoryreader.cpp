@@ -1,5 +1,6 @@
 // The in-memory device the open reads a project through: the same bytes, positions and ends
-// as a QBuffer over the same bytes, through reads that cross its buffer, peeks and seeks.
+// as a QBuffer over the same bytes, through reads that cross its buffer, peeks and seeks; and
+// the one a save writes through: a QBuffer's bytes, after seeks back and over the end too.
 #include "core/memoryreader.h"
 #include "common/testmain.h"
 
@@ -7,12 +8,15 @@
 #include <QDataStream>
 #include <QtTest>
 
+#include <functional>
+
 class TestMemoryReader : public QObject
 {
     Q_OBJECT
 private slots:
     void readsAsAQBufferDoes();
     void streamsReadTheSameFields();
+    void writesAsAQBufferDoes();
 };
 
 namespace {
@@ -90,6 +94,38 @@ void TestMemoryReader::streamsReadTheSameFields()
     qint32 past = 0;
     in >> past;
     QCOMPARE(in.status(), QDataStream::ReadPastEnd);
+}
+
+void TestMemoryReader::writesAsAQBufferDoes()
+{
+    const QByteArray text = sample();
+    QByteArray theirs("kept"), ours("kept");
+    QBuffer buffer(&theirs);
+    MemoryWriter writer(ours);
+    // Both start at the beginning of what is there, as a write-only QBuffer does.
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && writer.open(QIODevice::WriteOnly));
+    QCOMPARE(theirs, ours);
+    const auto both = [&](const std::function<void(QIODevice &)> &step) {
+        step(buffer);
+        step(writer);
+        QCOMPARE(writer.size(), buffer.size());
+        // The array is the writer's until it is finished; writing goes on after.
+        writer.finish();
+        QCOMPARE(ours, theirs);
+        QCOMPARE(writer.pos(), buffer.pos());
+        QCOMPARE(writer.size(), buffer.size());
+    };
+    both([](QIODevice &d) {
+        QDataStream out(&d);
+        out << qint32(-7) << 2.5 << QStringLiteral("LW100") << true;
+    });
+    both([&](QIODevice &d) { QCOMPARE(d.write(text), text.size()); });
+    both([](QIODevice &d) { QVERIFY(d.seek(3)); });
+    both([](QIODevice &d) { QCOMPARE(d.write("over", 4), 4); });
+    both([&](QIODevice &d) { QVERIFY(d.seek(d.size() - 2)); });
+    both([](QIODevice &d) { QCOMPARE(d.write("past the end", 12), 12); });
+    both([](QIODevice &d) { QCOMPARE(d.write("", 0), 0); });
+    QCOMPARE(writer.read(1), QByteArray());
 }
 
 VTL_TEST_MAIN(TestMemoryReader)

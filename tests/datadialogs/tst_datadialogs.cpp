@@ -11,10 +11,13 @@
 #include "controls/chart/donutringitem.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "format/datadisplay.h"
 #include "core/colortext.h"
 #include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/picturefolder.h"
+#include "gallery/imagelibrarydialog.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
@@ -198,6 +201,12 @@ class TestDataDialogs : public QObject
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
         return copy;
     }
+    // A checkable group ticked as the user ticks it.
+    static void clickGroupOf(QGroupBox *group)
+    {
+        group->setChecked(true);
+        emit group->clicked(true);
+    }
     static void numberInput(QValueDlg &d)
     {
         QValueBaseDlg *b = d.basePage();
@@ -266,6 +275,11 @@ private slots:
     void donutBadAddressKeepsDialogOpen();
     void numberDisplayFullForm();
     void inputLimitsFromAddresses();
+    void dataTypePastTheListShowsAsTheLast_data();
+    void dataTypePastTheListShowsAsTheLast();
+    void inputAddressTickedSameAsMonitor();
+    void fieldAtFaultRefusesOk_data();
+    void fieldAtFaultRefusesOk();
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
     void writingAMacroKeepsTheStoredName_data();
@@ -285,6 +299,11 @@ private slots:
     void meterPicture_data();
     void meterPicture();
     void meterColourPageRedraws();
+    void rasterPictureBehindTheDisplay_data();
+    void rasterPictureBehindTheDisplay();
+    void libraryPictureBehindTheDisplay();
+    void meterScaleFollowsTheTypedRange_data();
+    void meterScaleFollowsTheTypedRange();
     void pagesInBothLanguages();
     void newControlDefaults_data();
     void newControlDefaults();
@@ -638,6 +657,134 @@ void TestDataDialogs::inputLimitsFromAddresses()
     QCOMPARE(boxes, QStringList());
 }
 
+void TestDataDialogs::dataTypePastTheListShowsAsTheLast_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("one past the last type") << int(DD_TYPE_COUNT);
+    QTest::newRow("two past the last type") << int(DD_TYPE_COUNT) + 1;
+}
+
+// A number display whose file names a data type past the list (a damaged or newer file): its
+// input limits show as the last type shows them, in its digits.
+void TestDataDialogs::dataTypePastTheListShowsAsTheLast()
+{
+    QFETCH(int, type);
+    fill = [](QValueDlg &d) { numberInput(d); };
+    auto *display = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(display);
+    display->numeric.bAllowInput = true;
+    display->numeric.nInputLimitSource = 0;
+    display->numeric.sInputMin = QStringLiteral("5");
+    display->numeric.sInputMax = QStringLiteral("20");
+    const auto shownLimits = [&](int stored) {
+        display->numeric.nDataType = qint16(stored);
+        QValueDlg d(display, f->project, nullptr);
+        return QStringList{d.basePage()->inputMinEdit->text(), d.basePage()->inputMaxEdit->text()};
+    };
+    const QStringList last = shownLimits(DD_TYPE_COUNT - 1);
+    QCOMPARE(last, (QStringList{"101", "10100"}));
+    QCOMPARE(shownLimits(type), last);
+}
+
+// "Same as the monitor address" ticked again after an input address of its own was typed:
+// the input address follows the monitor address, as typed later too, and OK stores that.
+void TestDataDialogs::inputAddressTickedSameAsMonitor()
+{
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        QValueBaseDlg *b = d.basePage();
+        QVERIFY(b->sameAsMonitorCheck->isChecked());
+        b->sameAsMonitorCheck->click();
+        b->inputAddrEdit->setText("LW200");
+        b->sameAsMonitorCheck->click();
+        QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW100"));
+        QVERIFY(!b->inputAddrEdit->isEnabled() && !b->inputAddrBtn->isEnabled());
+        b->monitorEdit->setText("LW9");
+        QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW9"));
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QVERIFY(d->numeric.bInputSameAsMonitor);
+    QCOMPARE(d->numeric.addrMonitor.sShowAddr, QStringLiteral("LW9"));
+    QCOMPARE(d->numeric.addrInput.sShowAddr, QStringLiteral("LW9"));
+}
+
+void TestDataDialogs::fieldAtFaultRefusesOk_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("monitor address") << 0 << "监视地址";
+    QTest::newRow("input address") << 1 << "输入地址";
+    QTest::newRow("input maximum, a sign alone") << 2 << "输入最大值不是数字";
+    QTest::newRow("input minimum, a sign alone") << 3 << "输入最小值不是数字";
+    QTest::newRow("gain") << 4 << "增益不是数字";
+    QTest::newRow("offset") << 5 << "偏移量不是数字";
+    QTest::newRow("hexadecimal maximum") << 6 << "输入最大值不是数字";
+    QTest::newRow("range display high address") << 7 << "输入最大值地址";
+    QTest::newRow("range display low address") << 8 << "输入最小值地址";
+    QTest::newRow("range display high limit") << 9 << "高限值不是数字";
+    QTest::newRow("range display low limit") << 10 << "低限值不是数字";
+    QTest::newRow("text display write address") << 11 << "写入地址";
+    QTest::newRow("text display input address") << 12 << "输入地址";
+}
+
+// A number or text display whose dialog holds one field at fault, every other one sound: OK
+// names that field alone, the dialog stays open and nothing is placed.
+void TestDataDialogs::fieldAtFaultRefusesOk()
+{
+    QFETCH(int, field);
+    QFETCH(QString, message);
+    fill = [field](QValueDlg &d) {
+        QValueBaseDlg *b = d.basePage();
+        QValueShowDlg *s = d.formatPage();
+        if (field >= 11) {
+            b->asciiModeBtn->click();
+            b->monitorEdit->setText(field == 11 ? "QQ3" : "LW7");
+            b->allowInputCheck->click();
+            if (b->sameAsMonitorCheck->isChecked())
+                b->sameAsMonitorCheck->click();
+            b->inputAddrEdit->setText(field == 12 ? "QQ4" : "LW8");
+            return;
+        }
+        numberInput(d);
+        switch (field) {
+        case 0: b->monitorEdit->setText("QQ1"); break;
+        case 1:
+            if (b->sameAsMonitorCheck->isChecked())
+                b->sameAsMonitorCheck->click();
+            b->inputAddrEdit->setText("QQ2");
+            break;
+        case 2: b->inputMaxEdit->setText("-"); break;
+        case 3: b->inputMinEdit->setText("-"); break;
+        case 4:
+        case 5:
+            clickGroupOf(b->scaleGroup);
+            (field == 4 ? b->gainEdit : b->offsetEdit)->setText("-");
+            break;
+        case 6:
+            b->dataTypeCombo->setCurrentIndex(DD_TYPE_HEX16);
+            b->inputMaxEdit->setText("G1");
+            break;
+        default:
+            clickGroupOf(s->rangeGroup);
+            if (field <= 8) {
+                s->rangeSourceCombo->setCurrentIndex(1);
+                s->highAddrEdit->setText(field == 7 ? "QQ5" : "LW20");
+                s->lowAddrEdit->setText(field == 8 ? "QQ6" : "LW21");
+            } else {
+                s->highLimitEdit->setText(field == 9 ? "-" : "50");
+                s->lowLimitEdit->setText(field == 10 ? "-" : "5");
+            }
+            break;
+        }
+    };
+    f->actions.createvalue();
+    QVERIFY(!f->actions.pendingControl());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
+    QCOMPARE(f->project.undoStack->count(), 0);
+}
+
 void TestDataDialogs::unlistedMacroNameIsKept_data()
 {
     QTest::addColumn<int>("mode");
@@ -761,6 +908,25 @@ void TestDataDialogs::dateTimeParts()
     const QByteArray before = bytesOf(d);
     f->actions.SlotItemDBClick(d);
     QCOMPARE(bytesOf(placed()), before);
+
+    // A record that shows no part and keeps no sample (as a damaged file may hold) opens
+    // with the date shown and its sample drawn, and OK stores that.
+    auto *bare = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(bare);
+    bare->dateTime.bShowDate = bare->dateTime.bShowWeek = bare->dateTime.bShowTime = false;
+    bare->dateTime.sPreviewText.clear();
+    QString sample;
+    fill = [&sample](QValueDlg &dialog) {
+        QVERIFY(dialog.basePage()->dateCheck->isChecked());
+        QVERIFY(!dialog.basePage()->weekCheck->isChecked() && !dialog.basePage()->timeCheck->isChecked());
+        sample = dialog.basePage()->sampleEdit->text();
+    };
+    f->actions.SlotItemDBClick(bare);
+    QCOMPARE(sample, QStringLiteral("YYYY/MM/DD"));
+    auto *mended = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(mended);
+    QVERIFY(mended->dateTime.bShowDate && !mended->dateTime.bShowWeek && !mended->dateTime.bShowTime);
+    QCOMPARE(mended->dateTime.sPreviewText, QStringLiteral("YYYY/MM/DD"));
 }
 
 // A picture goes behind the dialog's own control: the records of the other modes stay, and
@@ -808,6 +974,89 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
     QCOMPARE(textCorner(edited).pixel(3, 3), qRgb(255, 0, 0));
     f->project.undoStack->undo();
     QCOMPARE(bytesOf(placed()), before);
+}
+
+void TestDataDialogs::rasterPictureBehindTheDisplay_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("a picture") << true;
+    QTest::newRow("a file that is no picture") << false;
+}
+
+// A bitmap chosen for the display's background, and a file of the same name that holds none:
+// that one leaves the display as it was.
+void TestDataDialogs::rasterPictureBehindTheDisplay()
+{
+    QFETCH(bool, sound);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tank.png"));
+    if (sound) {
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QVERIFY(red.save(file));
+    } else {
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+    VtlDialogs::setFileAnswerer([file](const VtlDialogs::FileRequest &) { return file; });
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QImage shownPreview;
+    fill = [&](QValueDlg &dialog) {
+        dialog.formatPage()->pictureFileBtn->click();
+        shownPreview = textCorner(dialog.previewItem());
+    };
+    f->actions.SlotItemDBClick(d);
+    VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(edited->nPictureKind, sound ? 0 : 3);
+    QCOMPARE(edited->numeric.sPicturePath, sound ? file : QString());
+    QCOMPARE(shownPreview.pixel(3, 3) == qRgb(255, 0, 0), sound);
+    QCOMPARE(textCorner(edited).pixel(3, 3) == qRgb(255, 0, 0), sound);
+}
+
+// A picture of the library chosen behind the display: every mode's record takes it, and the
+// next library opens where it was found.
+void TestDataDialogs::libraryPictureBehindTheDisplay()
+{
+    QVERIFY(env->copyFromProgramDir("Extern"));
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QString chosen;
+    int libraries = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+        if (auto *library = qobject_cast<ImageLibraryDialog *>(&dialog)) {
+            ++libraries;
+            for (QGraphicsItem *item : library->pictureScene().items(Qt::AscendingOrder))
+                if (chosen.isEmpty() && !item->data(32).toString().isEmpty()) {
+                    item->setSelected(true);
+                    chosen = item->data(32).toString();
+                }
+            library->accept();
+            return int(QDialog::Accepted);
+        }
+        auto *v = qobject_cast<QValueDlg *>(&dialog);
+        if (!v)
+            return int(QDialog::Rejected);
+        v->formatPage()->pictureLibBtn->click();
+        v->findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+        return v->result();
+    });
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(libraries, 1);
+    QVERIFY(chosen.endsWith(QLatin1String(".svg")));
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(edited->nPictureKind, 1);
+    for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
+        QCOMPARE(path, chosen);
+    QCOMPARE(PictureFolder::last(), chosen);
 }
 
 namespace {
@@ -1206,6 +1455,39 @@ void TestDataDialogs::meterPicture()
     QCOMPARE(namesIn(m, "mPointerBase").size(), 1);
 }
 
+void TestDataDialogs::meterScaleFollowsTheTypedRange_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("minimum alone") << "20" << QString() << QStringList({"20", "40", "60", "80", "100"});
+    QTest::newRow("maximum alone") << QString() << "180" << QStringList({"0", "45", "90", "135", "180"});
+    QTest::newRow("both, below zero") << "-60" << "20" << QStringList({"-60", "-40", "-20", "0", "20"});
+    QTest::newRow("maximum retyped as it reads") << QString() << "100.0" << QStringList({"0", "25", "50", "75", "100"});
+}
+
+// The half-circle meter's scale numbers as the user types one end of the range, or both.
+void TestDataDialogs::meterScaleFollowsTheTypedRange()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(QStringList, values);
+    QChartDlg d(nullptr, f->project);
+    d.reload_tabwidget();
+    d.meterColorPage()->m_load_shape->setCurrentIndex(0);
+    QChartMeter *m = d.meterPage();
+    QCOMPARE(meterValues(m->shownItem()), QStringList({"0", "25", "50", "75", "100"}));
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        if (text.isEmpty())
+            return;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type(m->min_spinBox, minimum);
+    type(m->max_spinBox, maximum);
+    QCOMPARE(meterValues(m->shownItem()), values);
+}
+
 void TestDataDialogs::meterColourPageRedraws()
 {
     QChartDlg d(nullptr, f->project);
@@ -1356,11 +1638,20 @@ void TestDataDialogs::dataTypeSetsRangeAndDigits_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("16-bit signed, 3 digits") << 0 << 3 << "999" << "-32768" << "32767" << "-5" << "1.5";
-    QTest::newRow("32-bit float") << 8 << 10 << "2147483647" << "-2147483648" << "2147483647" << "1.2345" << "1.23456";
-    QTest::newRow("16-bit hex") << 4 << 4 << "FFFF" << "0" << "ffff" << "fF" << "-1";
-    QTest::newRow("32-bit octal") << 9 << 11 << "17777777777" << "0" << "37777777777" << "17" << "8";
-    QTest::newRow("16-bit binary") << 11 << 5 << "11111" << "0" << "100000" << "101" << "2";
+    // The values on each end of the type's range, and one past each.
+    QTest::addColumn<QStringList>("onTheEnds");
+    QTest::addColumn<QStringList>("pastTheEnds");
+    QTest::newRow("16-bit signed, 3 digits") << 0 << 3 << "999" << "-32768" << "32767" << "-5" << "1.5"
+                                             << QStringList{"-32768", "32767"} << QStringList{"-32769", "32768"};
+    QTest::newRow("32-bit float") << 8 << 10 << "2147483647" << "-2147483648" << "2147483647" << "1.2345" << "1.23456"
+                                  << QStringList{"-2147483648", "2147483647"}
+                                  << QStringList{"-2147483649", "2147483648"};
+    QTest::newRow("16-bit hex") << 4 << 4 << "FFFF" << "0" << "ffff" << "fF" << "-1" << QStringList{"0", "FFFF"}
+                                << QStringList{"10000"};
+    QTest::newRow("32-bit octal") << 9 << 11 << "17777777777" << "0" << "37777777777" << "17" << "8"
+                                  << QStringList{"0", "37777777777"} << QStringList{"40000000000"};
+    QTest::newRow("16-bit binary") << 11 << 5 << "11111" << "0" << "100000" << "101" << "2"
+                                   << QStringList{"0", "100000"} << QStringList{"100001"};
 }
 
 void TestDataDialogs::dataTypeSetsRangeAndDigits()
@@ -1387,6 +1678,19 @@ void TestDataDialogs::dataTypeSetsRangeAndDigits()
         QCOMPARE(e->validator()->validate(text, pos), QValidator::Acceptable);
         text = refused;
         QCOMPARE(e->validator()->validate(text, pos), QValidator::Invalid);
+    }
+    // The range display's limits take the whole range of the type, and nothing past it; an
+    // emptied field is one being typed.
+    QFETCH(QStringList, onTheEnds);
+    QFETCH(QStringList, pastTheEnds);
+    for (QLineEdit *e : {s->lowLimitEdit, s->highLimitEdit}) {
+        int pos = 0;
+        for (QString text : onTheEnds)
+            QVERIFY2(e->validator()->validate(text, pos) == QValidator::Acceptable, qPrintable(text));
+        for (QString text : pastTheEnds)
+            QVERIFY2(e->validator()->validate(text, pos) != QValidator::Acceptable, qPrintable(text));
+        QString empty;
+        QCOMPARE(e->validator()->validate(empty, pos), QValidator::Intermediate);
     }
 }
 

@@ -2,6 +2,7 @@
 // editable widget is set away from what a new control's dialog shows and OK builds the
 // control; its dialog opened again shows every value, and a Cancel on that dialog leaves the
 // control's bytes as they were.
+#include "buttonwalk.h"
 #include "common/dialogwalk.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/chart/chartitem.h"
@@ -58,8 +59,8 @@ struct ControlDialogCase
 {
     const char *name;
     // Widgets the walk leaves alone: a macro tick that OK refuses without a compiled macro,
-    // and the choices of a control's kind, made once beforehand (first) so that the walk
-    // covers the pages of that kind.
+    // and the choices of a control's kind, made once beforehand (first, a list's entry after
+    // its name and "=") so that the walk covers the pages of that kind.
     QStringList leave;
     QStringList first;
     // Widgets whose value the compile does not carry (see the case for why).
@@ -75,7 +76,10 @@ template <class Dialog>
 ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {},
                                const QStringList &notCompiled = {})
 {
-    return {name, leave + first, first, notCompiled, {},
+    QStringList chosen;
+    for (const QString &choice : first)
+        chosen << choice.section('=', 0, 0);
+    return {name, leave + chosen, first, notCompiled, {},
             [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
                 Dialog d(item, f.project, nullptr);
                 step(d);
@@ -108,16 +112,27 @@ QVector<ControlDialogCase> controlDialogs()
             // the next face in the font list may be the one this machine shows the default in.
             controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}, {},
                                     editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
+            // A word operation added after the coil one, and chosen.
+            controlDialog<MFBtnDlg>("multi-function button, a word operation", {"group_macro"}, {"pushButton_word"},
+                                    editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
             withPlaces(controlDialog<AlarmbarDlg>("alarm bar"), {{"FontSize", {196, 4}}, {"Speed", {200, 4}}}),
             // The input mark shows in the studio's preview only.
             withPlaces(controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
                        {{"checkBox_3D", {164, 1}}, {"m_AllowInputckBox", {165, 1}}, {"checkBox_2", {168, 1}},
                         {"m_DataTypefontCmbBox", {188, 2}}}),
+            // Input limits and the range display read from addresses: their keypads take part.
+            controlDialog<QValueDlg>("data display, number, limits from addresses", dataDisplayModes,
+                                     {"m_AllowInputckBox", "groupBox_Range", "m_LimitSourcecbBox=地址"}, {"showInputFlag"}),
             controlDialog<QValueDlg>("data display, text", dataDisplayModes, {"m_asciiInputBtn"}),
             // A date and time display is always centred: its alignment list stores nothing.
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
                                      {"m_timeInputBtn"}),
-            controlDialog<QChartDlg>("chart, bars", chartTypes),
+            controlDialog<QChartDlg>("chart, bars", chartTypes, {}, {"m_shapecolorbtn"}),
+            // The source range read from addresses: their keypads take part.
+            controlDialog<QChartDlg>("chart, bars, range from addresses", chartTypes, {"range_Combox=地址"},
+                                     {"m_shapecolorbtn"}),
+            // The pattern colour shows in a gradient (a new bar is solid, in the bar colour).
+            controlDialog<QChartDlg>("chart, bars in a gradient", chartTypes, {"m_patterncmbox=横向过度"}),
             // The sub scale is drawn with the scale values only, which this walk turns off first.
             controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}, {"m_SubSgroupBox"}),
             withPlaces(controlDialog<QChartDlg>("chart, meter with its scale",
@@ -140,6 +155,14 @@ QVector<ControlDialogCase> controlDialogs()
             withPlaces(controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
                                                     {"m_SelectPicpushBtn"}),
                        {{"m_TimespBox", {170, 2}}}),
+            // Several pictures switched by a bit, or by a word's value: the monitor address and
+            // its keypad take part.
+            controlDialog<QImageShowDlg>("picture display, several by bit",
+                                         {"m_TimeradioBtn", "m_FixedradioBtn", "m_SingleradioBtn"},
+                                         {"m_SelectPicpushBtn", "m_MutilradioBtn", "m_BitradioBtn"}),
+            controlDialog<QImageShowDlg>("picture display, several by value",
+                                         {"m_TimeradioBtn", "m_BitradioBtn", "m_SingleradioBtn"},
+                                         {"m_SelectPicpushBtn", "m_MutilradioBtn", "m_FixedradioBtn"}),
             controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
 }
 
@@ -160,6 +183,34 @@ struct WalkFixture : PageFixture
         });
     }
 };
+
+// The case's choices of kind made as the user makes them: a button clicked, a checkable group
+// ticked, every list of the name set to the entry; gives the first choice found nowhere.
+QString chooseFirst(QDialog &d, const ControlDialogCase &c)
+{
+    for (const QString &choice : c.first) {
+        const QString name = choice.section('=', 0, 0), entry = choice.section('=', 1);
+        bool made = false;
+        for (QWidget *w : d.findChildren<QWidget *>(name)) {
+            if (!w->isEnabled() || !DialogWalk::reachable(w, &d))
+                continue;
+            if (auto *list = qobject_cast<QComboBox *>(w); list && list->findText(entry) >= 0) {
+                list->setCurrentIndex(list->findText(entry));
+                emit list->activated(list->currentIndex());
+                made = true;
+            } else if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isCheckable()) {
+                g->setChecked(true);
+                emit g->clicked(true);
+                made = true;
+            } else if (!made) {
+                made = DialogWalk::choose(d, name, entry);
+            }
+        }
+        if (!made)
+            return choice;
+    }
+    return QString();
+}
 
 template <class... Controls>
 QByteArray recordOfAny(const ControlContext &project, QGraphicsItem *item)
@@ -208,6 +259,10 @@ private slots:
     void okAndCancel();
     void everyValueReachesTheCompile_data() { okAndCancel_data(); }
     void everyValueReachesTheCompile();
+    void choosersThroughTheirButtons_data();
+    void choosersThroughTheirButtons();
+    void everyChoiceReachesTheCompile_data() { choosersThroughTheirButtons_data(); }
+    void everyChoiceReachesTheCompile();
 };
 
 void TestControlDialogWalk::okAndCancel_data()
@@ -226,8 +281,8 @@ void TestControlDialogWalk::okAndCancel()
     QMap<QString, QString> opened;
     QMap<QString, QString> set;
     std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
-        for (const QString &name : c.first)
-            QVERIFY2(DialogWalk::choose(d, name), qPrintable(name));
+        const QString missing = chooseFirst(d, c);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         opened = DialogWalk::shownValues(d);
         DialogWalk::setEveryWidget(d, c.leave);
         set = DialogWalk::shownValues(d, true);
@@ -275,8 +330,7 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
         QStringList names;
         QMap<QString, QString> shown;
         std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
-            for (const QString &name : c.first)
-                DialogWalk::choose(d, name);
+            chooseFirst(d, c);
             names = DialogWalk::setEveryWidget(d, c.leave, k);
             shown = DialogWalk::shownValues(d, true);
             DialogWalk::press(d, true);
@@ -302,6 +356,115 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
     QVERIFY2(misplaced.isEmpty(), qPrintable("not at its place in the record: " + misplaced.join(", ")));
     for (auto it = c.where.cbegin(); it != c.where.cend(); ++it)
         QVERIFY2(placed.contains(it.key()), qPrintable(it.key() + " was not walked"));
+}
+
+namespace {
+
+// A new control's dialog with its kind chosen, and with every option switched on when asked.
+void prepare(QDialog &d, const ControlDialogCase &c, bool everyOption)
+{
+    chooseFirst(d, c);
+    if (everyOption)
+        ButtonWalk::switchOnEvery(d, c.leave);
+    // A text for the text colour to show on: a new multi-function button has none.
+    for (auto *text : d.findChildren<QPlainTextEdit *>())
+        if (text->isEnabled() && !text->isReadOnly() && text->toPlainText().isEmpty())
+            text->setPlainText("Tx");
+}
+
+// The buttons of the prepared dialog that open the colour chooser or the address keypad; each
+// clicked with its chooser cancelled must change nothing.
+QStringList chooserButtons(const ControlDialogCase &c, bool everyOption, QStringList *faults)
+{
+    WalkFixture f;
+    QVector<ButtonWalk::Click> clicks;
+    std::unique_ptr<QGraphicsItem> none(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d, c.leave), false);
+        *faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
+        DialogWalk::press(d, false);
+    }));
+    return ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour) + ButtonWalk::opening(clicks, ButtonWalk::Opens::Keypad);
+}
+
+} // namespace
+
+void TestControlDialogWalk::choosersThroughTheirButtons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("everyOption");
+    const QVector<ControlDialogCase> cases = controlDialogs();
+    for (int i = 0; i < cases.size(); ++i) {
+        QTest::newRow(cases[i].name) << i << false;
+        QTest::newRow(qPrintable(QString("%1, every option on").arg(cases[i].name))) << i << true;
+    }
+}
+
+// Every colour and address button of each kind of control, as the user clicks it: the swatch is
+// painted in the colour chosen and the field shows the address entered (nothing else moves);
+// OK keeps each, so the dialog opened again shows them; a cancelled chooser changes nothing, and
+// a keypad opened on a typed address starts from it and, left, keeps it.
+void TestControlDialogWalk::choosersThroughTheirButtons()
+{
+    QFETCH(int, index);
+    QFETCH(bool, everyOption);
+    const ControlDialogCase c = controlDialogs().at(index);
+    QStringList faults;
+    const QStringList buttons = chooserButtons(c, everyOption, &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+    WalkFixture f;
+    QVector<ButtonWalk::Click> clicks;
+    std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        clicks = ButtonWalk::clickEach(d, buttons, true);
+        faults = ButtonWalk::answerFaults(clicks);
+        DialogWalk::press(d, true);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    QVERIFY2(made, qPrintable(f.messages.join("; ")));
+    std::unique_ptr<QGraphicsItem> none(c.open(f, made.get(), [&](QDialog &d) {
+        faults = ButtonWalk::reopenFaults(d, clicks);
+        DialogWalk::press(d, false);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // An address typed and then the keypad opened and left.
+    std::unique_ptr<QGraphicsItem> left(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        faults = ButtonWalk::typedFaults(d, clicks, 40);
+        DialogWalk::press(d, false);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// Each colour or address chosen through its button alone, in a dialog of its own: what the
+// compile makes of the control changes.
+void TestControlDialogWalk::everyChoiceReachesTheCompile()
+{
+    QFETCH(int, index);
+    QFETCH(bool, everyOption);
+    const ControlDialogCase c = controlDialogs().at(index);
+    QStringList faults;
+    const QStringList buttons = chooserButtons(c, everyOption, &faults);
+    WalkFixture f;
+    const auto build = [&](const QStringList &names) {
+        std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+            prepare(d, c, everyOption);
+            ButtonWalk::clickEach(d, names, true);
+            DialogWalk::press(d, true);
+        }));
+        return made ? compiled(f.project.context(), made.get()) : QByteArray();
+    };
+    const QByteArray plain = build({});
+    QVERIFY2(!plain.isEmpty(), qPrintable(f.messages.join("; ")));
+    QStringList unreached;
+    for (const QString &button : buttons) {
+        const QByteArray now = build({button});
+        QVERIFY2(!now.isEmpty(), qPrintable(button + ": " + f.messages.join("; ")));
+        if (now == plain && !c.notCompiled.contains(button))
+            unreached << button;
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable("chosen but not compiled: " + unreached.join(", ")));
 }
 
 VTL_TEST_MAIN(TestControlDialogWalk)

@@ -7,6 +7,7 @@
 #include "controls/picturedisplay/imageitem.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/pages/securitywidget.h"
+#include "gallery/imagelibrarydialog.h"
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 
 #include <QGraphicsView>
@@ -15,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -56,6 +58,8 @@ private slots:
     void aChosenPictureMakesTheControl();
     void multiPictureByBitHasTwoStates();
     void filesFillStatesFromTheSelectedRow();
+    void aClickedRowShowsItsStatesPicture();
+    void aLibraryPictureForTheSelectedState();
     void deletingTheOnlyPictureRefusesOk();
     void editWithoutPictureOfItsStateAndClone();
     void badBitAddressKeepsTheDialogOpen();
@@ -176,6 +180,85 @@ void TestImageShowDlg::filesFillStatesFromTheSelectedRow()
     table->setCurrentCell(1, 1);
     child<QPushButton>(dialog, "m_deletepicbtn")->click();
     QVERIFY(!dialog.builtItem());
+}
+
+// A stored multi-picture display of a bitmap, a vector picture and a state with none: a click
+// on each row paints that state's picture in the preview (the one without keeps what showed).
+void TestImageShowDlg::aClickedRowShowsItsStatesPicture()
+{
+    PageFixture f;
+    Pictures pics;
+    const QString vector = pics.dir.filePath(QStringLiteral("blue.svg"));
+    {
+        QFile svg(vector);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                  "<rect width='8' height='8' fill='#0000ff'/></svg>");
+    }
+    ImageItem stored;
+    stored.displayMode = 1;
+    stored.switchCondition = 2;
+    stored.stateCount = 3;
+    stored.stateEntries.resize(3);
+    stored.stateEntries[0] = {QStringLiteral("red.png"), pics.make(QStringLiteral("red.png"), Qt::red), 0, 0};
+    stored.stateEntries[1] = {QStringLiteral("blue.svg"), vector, 1, 0};
+    QImageShowDlg dialog(&stored, f.project, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *table = child<QTableWidget>(dialog, "m_tableWidget");
+    auto *view = child<QGraphicsView>(dialog, "MainView");
+    QCOMPARE(table->rowCount(), 3);
+    const auto clickRow = [table](int row) {
+        table->scrollToItem(table->item(row, 0));
+        const QRect cell = table->visualItemRect(table->item(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    const auto shownCentre = [view] { return view->grab().toImage().pixelColor(view->rect().center()); };
+    for (int row : {0, 1, 2, 0}) {
+        const QColor before = shownCentre();
+        clickRow(row);
+        QCOMPARE(table->currentRow(), row);
+        const QColor expected = row == 0 ? QColor(Qt::red) : row == 1 ? QColor(Qt::blue) : before;
+        QCOMPARE(shownCentre().name(), expected.name());
+        if (row < 2)
+            QCOMPARE(dialog.builtItem()->currentState(), row);
+    }
+}
+
+// A library picture chosen for the second of three states: that state alone takes it, as a
+// library picture, and the preview is the control on that state.
+void TestImageShowDlg::aLibraryPictureForTheSelectedState()
+{
+    PageFixture f;
+    QVERIFY(f.env.copyFromProgramDir("Extern"));
+    QString chosen;
+    VtlDialogs::setDialogAnswerer([&chosen](QDialog &d) {
+        auto *library = qobject_cast<ImageLibraryDialog *>(&d);
+        if (!library)
+            return int(QDialog::Rejected);
+        for (QGraphicsItem *item : library->pictureScene().items(Qt::AscendingOrder))
+            if (chosen.isEmpty() && !item->data(32).toString().isEmpty()) {
+                item->setSelected(true);
+                chosen = item->data(32).toString();
+            }
+        library->accept();
+        return int(QDialog::Accepted);
+    });
+    QImageShowDlg dialog(nullptr, f.project, nullptr);
+    child<QRadioButton>(dialog, "m_MutilradioBtn")->click();
+    child<QSpinBox>(dialog, "m_StatuspBox")->setValue(3);
+    child<QTableWidget>(dialog, "m_tableWidget")->setCurrentCell(1, 0);
+    child<QPushButton>(dialog, "m_SelectLibpushBtn")->click();
+    QVERIFY(chosen.endsWith(QLatin1String(".svg")));
+    const QVector<ImageStateEntry> &states = dialog.statePictures();
+    QCOMPARE(states.size(), 3);
+    QVERIFY(states.at(0).fileName.isEmpty() && states.at(2).fileName.isEmpty());
+    QCOMPARE(states.at(1).path, chosen);
+    QCOMPARE(states.at(1).source, 1);
+    QCOMPARE(child<QTableWidget>(dialog, "m_tableWidget")->item(1, 1)->text(), states.at(1).fileName);
+    QVERIFY(dialog.builtItem());
+    QCOMPARE(dialog.builtItem()->currentState(), 1);
+    QVERIFY(f.messages.isEmpty());
 }
 
 void TestImageShowDlg::deletingTheOnlyPictureRefusesOk()

@@ -1,5 +1,6 @@
 // The switch's operation pages (bit, word, screen, function, multi-state) and the English
 // texts of every page's form.
+#include "buttonwalk.h"
 #include "pagefixture.h"
 #include "common/testmain.h"
 
@@ -37,6 +38,8 @@ private slots:
     void functionPageRoundTripAndUnknownCodes();
     void multiStatePageFollowsItsCount();
     void multiStatePageSavesAndRefuses();
+    void multiStateReadKeypad_data();
+    void multiStateReadKeypad();
     void englishFormsShowTheirTwins();
 };
 
@@ -471,6 +474,46 @@ QString textOfOperationpages(QWidget &page, const char *name)
     return QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 } // namespace
+
+void TestOperationPages::multiStateReadKeypad_data()
+{
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("own write address, entered") << false << true;
+    QTest::newRow("own write address, keypad left") << false << false;
+    QTest::newRow("writes where it reads, entered") << true << true;
+    QTest::newRow("writes where it reads, keypad left") << true << false;
+}
+
+// The read address's keypad: the write address follows it only when the switch writes where
+// it reads and an address was entered; a write address of its own is never overwritten.
+void TestOperationPages::multiStateReadKeypad()
+{
+    QFETCH(bool, same);
+    QFETCH(bool, confirmed);
+    PageFixture f;
+    MultiStateOperation op;
+    op.bSameAddress = false;
+    op.addrMonitor.sShowAddr = QStringLiteral("LW3");
+    op.addrWrite.sShowAddr = QStringLiteral("LW4");
+    op.nStateCount = 3;
+    op.values = {0, 1, 2};
+    QMStateBtn page(f.project);
+    showPage(page);
+    page.loadInfo(op);
+    auto *monitor = child<QLineEdit>(page, "LE_Monitor");
+    auto *write = child<QLineEdit>(page, "LE_WriteAddr");
+    if (same)
+        child<QCheckBox>(page, "CK_ASSame")->click();
+    const QString writeBefore = write->text();
+    const QVector<ButtonWalk::Click> clicks = ButtonWalk::clickEach(page, {"PB_MonitorAddr"}, confirmed);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks[0].opens, ButtonWalk::Opens::Keypad);
+    const QString entered = confirmed ? clicks[0].address : QStringLiteral("LW3");
+    QCOMPARE(monitor->text(), entered);
+    QCOMPARE(write->text(), same ? entered : writeBefore);
+    QCOMPARE(writeBefore, same ? QStringLiteral("LW3") : QStringLiteral("LW4"));
+}
 
 void TestOperationPages::englishFormsShowTheirTwins()
 {

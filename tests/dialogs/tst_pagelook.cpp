@@ -26,7 +26,9 @@
 #include "dialogs/settings/bitalarmdialog.h"
 #include "dialogs/settings/clockpropertydialog.h"
 #include "dialogs/settings/condalarmdialog.h"
+#include "dialogs/settings/datatransdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
+#include "dialogs/settings/fileprotectiondialog.h"
 #include "dialogs/settings/hisdatalogpropertydialog.h"
 #include "dialogs/settings/hmistatusdialog.h"
 #include "dialogs/settings/plccontroldialog.h"
@@ -121,6 +123,8 @@ private slots:
     void indicatorPageShowsWhole();
     void dataDisplayDialogHasItsFixedSize();
     void swatchesShowTheirColourExactly();
+    void swatchesReadBackTheirOwnWay_data();
+    void swatchesReadBackTheirOwnWay();
     void fieldsSideBySide_data();
     void fieldsSideBySide();
     void textsInTheirLanguage_data();
@@ -131,6 +135,8 @@ private slots:
     void englishTellsApartWhatChineseDoes();
     void everyPageShowsWhole_data();
     void everyPageShowsWhole();
+    void fixedAtItsSize_data();
+    void fixedAtItsSize();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -199,6 +205,43 @@ void TestPageLook::dataDisplayDialogHasItsFixedSize()
 }
 
 // A colour button of a page shows the colour it holds, not the style's paler face of it.
+void TestPageLook::swatchesReadBackTheirOwnWay_data()
+{
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<QColor>("read");
+    const QColor translucent(10, 200, 30, 100), hsv = QColor::fromHsv(120, 255, 200);
+    QTest::newRow("shape, translucent") << 0 << translucent << QColor(10, 200, 30);
+    QTest::newRow("shape, hsv kept as hsv") << 0 << hsv << hsv;
+    QTest::newRow("shape, invalid kept invalid") << 0 << QColor() << QColor();
+    QColor window = QPushButton().palette().color(QPalette::Window);
+    window.setAlpha(255);
+    QTest::newRow("shape, never painted reads its window colour") << 0 << QColor(Qt::transparent) << window;
+    QTest::newRow("trend, translucent") << 1 << translucent << QColor(10, 200, 30);
+    QTest::newRow("trend, hsv as its rgb") << 1 << hsv << QColor(hsv.rgb());
+    QTest::newRow("trend, invalid reads black") << 1 << QColor() << QColor(Qt::black);
+    QTest::newRow("trend, never painted reads black") << 1 << QColor(Qt::transparent) << QColor(Qt::black);
+}
+
+// Each family's swatch gives back what its dialogs store: opaque, and for the trend pages an
+// RGB value, black for a colour that is not one. (A transparent colour here stands for a
+// button never painted.)
+void TestPageLook::swatchesReadBackTheirOwnWay()
+{
+    QFETCH(int, swatch);
+    QFETCH(QColor, shown);
+    QFETCH(QColor, read);
+    const DialogKit::Swatch &s = swatch == 0 ? DialogKit::shapeSwatch : DialogKit::trendSwatch;
+    QPushButton button;
+    if (shown != QColor(Qt::transparent))
+        s.show(&button, shown);
+    const QColor back = s.colour(&button);
+    QCOMPARE(back.isValid(), read.isValid());
+    QCOMPARE(back.spec(), read.spec());
+    if (read.isValid())
+        QCOMPARE(back.rgba(), read.rgba());
+}
+
 void TestPageLook::swatchesShowTheirColourExactly()
 {
     for (const QColor &colour : {QColor(Qt::red), QColor(10, 200, 30), QColor(100, 100, 100)}) {
@@ -335,6 +378,12 @@ QList<DialogRow> everyForm()
                           d->ModifyLogoScreenDlg();
                           return d;
                       }, none}
+         << DialogRow{"data transfers", [](Project &p) {
+                          static QVector<DataTransProperty> list;
+                          list = {DataTransProperty(), DataTransProperty()};
+                          return new DataTransDialog(p, &list);
+                      }, none}
+         << DialogRow{"file protection", [](Project &p) { return new FileProtectionDialog(p.systemSettings); }, none}
          << DialogRow{"gallery", [](Project &) { return new ImageLibraryDialog; }, none}
          << DialogRow{"shape library", [](Project &) { return new LoadShape; }, none};
     return rows;
@@ -653,6 +702,25 @@ void TestPageLook::everyPageShowsWhole()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestPageLook::fixedAtItsSize_data() { addRowsByPlace(everyForm()); }
+
+// Each dialog of the studio's own, opened as the studio opens it, keeps its size: the user cannot
+// drag it larger or smaller (the galleries, the macro lists and the link dialogs size freely).
+void TestPageLook::fixedAtItsSize()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyForm().at(row);
+    static const QStringList resizable{"gallery", "shape library", "global macro", "init macro", "global macros",
+                                       "init macros", "address", "link", "device"};
+    if (resizable.contains(QLatin1String(r.name)))
+        return;
+    PageFixture f;
+    QTranslator translator;
+    const std::unique_ptr<QDialog> dialog = openIn(false, translator, f, r);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->size(), dialog->minimumSize());
 }
 
 VTL_TEST_MAIN(TestPageLook)

@@ -11,6 +11,9 @@
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/pages/wordwidget.h"
 #include "dialogs/switch/macrolist.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/dropdown/dropdownlistdlg.h"
+#include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/switch/switchdlg.h"
 
 #include <QButtonGroup>
@@ -19,6 +22,8 @@
 #include <QGraphicsView>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <memory>
 
 namespace {
 QByteArray streamOfSwitchdlg(SwitchItem *item)
@@ -53,6 +58,10 @@ private slots:
     void writeMacroRefillsTheList();
     void macroSelectedByExactName_data();
     void macroSelectedByExactName();
+    void reopenedOnItsStoredMacro_data();
+    void reopenedOnItsStoredMacro();
+    void writeMacroKeepsTheChoice_data();
+    void writeMacroKeepsTheChoice();
     void formHasItsWidgets();
 };
 
@@ -335,6 +344,138 @@ void TestSwitchDlg::macroSelectedByExactName()
     list.setCurrentIndex(1);
     QCOMPARE(MacroList::select(&list, name), index >= 0);
     QCOMPARE(list.currentIndex(), index);
+}
+
+namespace {
+
+// The four dialogs with a macro list, over a project of three compiled macros.
+struct MacroDialogs
+{
+    PageFixture f;
+    int dialog;
+    const QStringList names{"Fill", "Drain", "Rinse"};
+
+    explicit MacroDialogs(int which) : dialog(which)
+    {
+        for (const QString &name : names) {
+            MacroRecord m;
+            m.sName = name;
+            m.setCompiled(true);
+            f.project.macros.append(m);
+        }
+    }
+    std::unique_ptr<QDialog> open(QGraphicsItem *item)
+    {
+        switch (dialog) {
+        case 0: return std::make_unique<SwitchDlg>(item, f.project, nullptr);
+        case 1: return std::make_unique<MFBtnDlg>(item, f.project, nullptr);
+        case 2: return std::make_unique<DropDownListDlg>(item, f.project, nullptr);
+        default: return std::make_unique<QValueDlg>(item, f.project, nullptr);
+        }
+    }
+    QGraphicsItem *result(QDialog &d) const
+    {
+        switch (dialog) {
+        case 0: return static_cast<SwitchDlg &>(d).takeResult();
+        case 1: return static_cast<MFBtnDlg &>(d).takeResult();
+        case 2: return static_cast<DropDownListDlg &>(d).takeResult();
+        default: return static_cast<QValueDlg &>(d).takeResult();
+        }
+    }
+    QComboBox *list(QDialog &d) const
+    {
+        const char *const lists[] = {"comboBox_macroIndex", "combo_macroIndex", "comboBox_macroIndex", "m_MacroCmBox"};
+        return d.findChild<QComboBox *>(QLatin1String(lists[dialog]));
+    }
+    QPushButton *writeButton(QDialog &d) const
+    {
+        return d.findChild<QPushButton *>(QLatin1String(dialog == 2 ? "btn_writeMacro" : "btn_new"));
+    }
+    // The macro switched on as the user ticks it: a check box, or the group's own tick.
+    static void useMacro(QDialog &d)
+    {
+        for (const char *use : {"check_macro_down", "group_macro", "m_UseMacroCkkgroupBox"}) {
+            if (auto *box = d.findChild<QCheckBox *>(QLatin1String(use)))
+                box->click();
+            else if (auto *group = d.findChild<QGroupBox *>(QLatin1String(use)); group && group->isCheckable())
+                clickGroup(group, true);
+        }
+    }
+    static void pressOk(QDialog &d)
+    {
+        for (const char *ok : {"accept", "m_okBtn"})
+            if (auto *b = d.findChild<QPushButton *>(QLatin1String(ok)); b && d.result() != QDialog::Accepted)
+                b->click();
+        if (d.result() != QDialog::Accepted)
+            d.accept();
+    }
+};
+
+void addMacroRows()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("macro");
+    const char *names[] = {"switch", "multi-function button", "drop-down list", "number display"};
+    for (int d = 0; d < 4; ++d)
+        for (int m = 0; m < 3; ++m)
+            QTest::addRow("%s, macro %d of 3", names[d], m + 1) << d << m;
+}
+
+} // namespace
+
+void TestSwitchDlg::reopenedOnItsStoredMacro_data() { addMacroRows(); }
+
+// Each dialog with a macro list: the macro chosen (first, middle or last of three) is stored by
+// OK, and the dialog opened again on the control shows it chosen.
+void TestSwitchDlg::reopenedOnItsStoredMacro()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, macro);
+    MacroDialogs m(dialog);
+    std::unique_ptr<QDialog> made = m.open(nullptr);
+    MacroDialogs::useMacro(*made);
+    QComboBox *list = m.list(*made);
+    QVERIFY(list && list->isEnabled());
+    QCOMPARE(list->count(), 3);
+    list->setCurrentIndex(macro);
+    emit list->activated(macro);
+    MacroDialogs::pressOk(*made);
+    QVERIFY2(made->result() == QDialog::Accepted, qPrintable(m.f.messages.join("; ")));
+    std::unique_ptr<QGraphicsItem> control(m.result(*made));
+    QVERIFY(control);
+    std::unique_ptr<QDialog> again = m.open(control.get());
+    QCOMPARE(m.list(*again)->currentText(), m.names.at(macro));
+}
+
+void TestSwitchDlg::writeMacroKeepsTheChoice_data() { addMacroRows(); }
+
+// Each dialog's Write Macro button, with a macro chosen: the macro the user writes joins the
+// list, and the one chosen stays chosen.
+void TestSwitchDlg::writeMacroKeepsTheChoice()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, macro);
+    MacroDialogs m(dialog);
+    int writes = 0;
+    m.f.project.services.writeMacro = [&](QWidget *, const QString &) {
+        ++writes;
+        MacroRecord written;
+        written.sName = QStringLiteral("Dose");
+        written.setCompiled(true);
+        m.f.project.macros.append(written);
+    };
+    std::unique_ptr<QDialog> d = m.open(nullptr);
+    MacroDialogs::useMacro(*d);
+    QComboBox *list = m.list(*d);
+    list->setCurrentIndex(macro);
+    emit list->activated(macro);
+    QPushButton *write = m.writeButton(*d);
+    QVERIFY(write && write->isEnabled());
+    write->click();
+    QCOMPARE(writes, 1);
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->itemText(3), QStringLiteral("Dose"));
+    QCOMPARE(list->currentText(), m.names.at(macro));
 }
 
 void TestSwitchDlg::formHasItsWidgets()

@@ -39,6 +39,11 @@
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+#include <QToolBar>
+#include <QDockWidget>
+#include <QTreeWidget>
+#include <QTabBar>
+#include <QMenuBar>
 #include <QtTest>
 
 #include <cmath>
@@ -57,6 +62,7 @@ private slots:
     void formActionsRunTheirCommandOnce_data();
     void formActionsRunTheirCommandOnce();
     void geometryFieldMovesTheItem();
+    void dragRepaintsTheScreenNotTheWholeWindow();
     void stateActionsSwitchTheSelectedControl();
     void undoStepRelabelsAndCounts();
     void arcDragMarksTheProjectSavable();
@@ -438,6 +444,78 @@ void TestEditorWindow::geometryFieldMovesTheItem()
     emit w->itemXEdit->editingFinished();
     QCOMPARE(rect->sceneBoundingRect().left(), 250.0);
     QCOMPARE(w->project->undoStack->count(), 1);
+}
+
+// A drag of two controls ends with the screen and the fields that changed painted again; the
+// other toolbars, the tree, the docks and the tabs are left as they were. Title, fields and the one
+// undo step come out as before.
+void TestEditorWindow::dragRepaintsTheScreenNotTheWholeWindow()
+{
+    QGraphicsItem *first = addRect({100, 100, 40, 30});
+    QGraphicsItem *second = addRect({300, 120, 50, 20});
+    scene->clearSelection();
+    first->setSelected(true);
+    second->setSelected(true);
+    QCoreApplication::processEvents();
+    QString title;
+    w->composeWindowTitle(title, scene->sceneName);
+
+    struct PaintCount : QObject
+    {
+        QSet<QObject *> painted;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                painted << o;
+            return false;
+        }
+    } paints;
+    qApp->installEventFilter(&paints);
+    auto off = qScopeGuard([&] { qApp->removeEventFilter(&paints); });
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({120, 115}));
+    QTest::mouseMove(view->viewport(), at({126, 119}));
+    QTest::mouseMove(view->viewport(), at({132, 123}));
+    QCoreApplication::processEvents();
+    paints.painted.clear();
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({132, 123}));
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+
+    QCOMPARE(first->pos(), QPointF(112, 108));
+    QCOMPARE(second->pos(), QPointF(312, 128));
+    QCOMPARE(w->project->undoStack->count(), 1);
+    QCOMPARE(w->windowTitle(), title);
+    QVERIFY(first->isSelected() && second->isSelected());
+    const QList<QWidget *> untouched = w->findChildren<QWidget *>();
+    for (QWidget *part : untouched) {
+        // The toolbar with Undo repaints for the button that became enabled.
+        const bool undoBar = part->actions().contains(w->undoAction);
+        if ((qobject_cast<QToolBar *>(part) && !undoBar) || qobject_cast<QDockWidget *>(part) || qobject_cast<QTreeWidget *>(part)
+            || qobject_cast<QTabBar *>(part) || qobject_cast<QMenuBar *>(part))
+            QVERIFY2(!paints.painted.contains(part), qPrintable(part->metaObject()->className() + (QLatin1Char(' ') + part->objectName())));
+    }
+    QVERIFY(paints.painted.contains(view->viewport()));
+    // Asked alone, the window's repaint paints its own frame and none of its parts.
+    QCoreApplication::processEvents();
+    paints.painted.clear();
+    w->screenActions->PreviewWindow();
+    QCoreApplication::processEvents();
+    QVERIFY(paints.painted.contains(w));
+    QVERIFY(!paints.painted.contains(view->viewport()));
+    QVERIFY(!paints.painted.contains(w->statusBar()));
+
+    // One control left selected: its fields show where the drag put it.
+    scene->clearSelection();
+    second->setSelected(true);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({330, 135}));
+    QTest::mouseMove(view->viewport(), at({340, 140}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({340, 140}));
+    QCOMPARE(second->pos(), QPointF(322, 133));
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("322.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("133.0"));
+    action("action_undo") ? action("action_undo")->trigger() : w->project->undoStack->undo();
+    QCOMPARE(second->pos(), QPointF(312, 128));
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("312.0"));
 }
 
 // The state combo follows the selected switch; the menu's state actions choose its state.

@@ -21,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QGraphicsSvgItem>
 #include <QImage>
+#include <QPainter>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -78,6 +79,8 @@ private slots:
     void categoryLimitsAndNames();
     void deleteRemovesOnlyTheShownCustomEntry();
     void importsFromTheDialog();
+    void folderImportPastABrokenPicture_data();
+    void folderImportPastABrokenPicture();
     void shapePickerPicksFromShippedLibraries();
 };
 
@@ -390,6 +393,55 @@ void TestGallery::importsFromTheDialog()
     dialog.libraryBrowser->setCurrentItem(dialog.mCustomRoot->child(2));
     QCOMPARE(dialog.pictureScene().items().size(), 1);
     QCOMPARE(starts.mid(4), (QStringList{env.path("in"), env.path("in/pics")}));
+    LastFolder::set(QString());
+}
+
+// A folder of four pictures, one of them broken first, in the middle or last: every other one
+// is imported, in its own colour, and the new entry shows exactly those.
+void TestGallery::folderImportPastABrokenPicture_data()
+{
+    QTest::addColumn<int>("broken");
+    QTest::newRow("the first") << 0;
+    QTest::newRow("a middle one") << 2;
+    QTest::newRow("the last") << 3;
+}
+
+void TestGallery::folderImportPastABrokenPicture()
+{
+    QFETCH(int, broken);
+    TestEnv env;
+    const QStringList names{"a", "b", "c", "d"};
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int i = 0; i < names.size(); ++i) {
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(colours.at(i));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        QVERIFY(writeFile(env.path("in/set/" + names.at(i) + ".png"), i == broken ? QByteArray("no picture") : bytes));
+    }
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &) { return env.path("in/set"); });
+    ImageLibraryDialog dialog;
+    const int entries = dialog.mCustomRoot->childCount();
+    QTest::mouseClick(dialog.addmenu, Qt::LeftButton);
+    QCOMPARE(dialog.mCustomRoot->childCount(), entries + 1);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString imported = env.path("Mycustom/set/" + names.at(i) + ".vvg");
+        QCOMPARE(QFile::exists(imported), i != broken);
+        if (i == broken)
+            continue;
+        // Drawn in its own colour: the picture is the file's, not a neighbour's.
+        QSvgRenderer svg(imported);
+        QImage drawn(30, 20, QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        QCOMPARE(drawn.pixelColor(15, 10), colours.at(i));
+    }
+    dialog.libraryBrowser->setCurrentItem(dialog.mCustomRoot->child(entries));
+    QCOMPARE(dialog.pictureScene().items().size(), names.size() - 1);
     LastFolder::set(QString());
 }
 

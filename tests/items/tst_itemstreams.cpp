@@ -16,7 +16,9 @@
 #include "common/testenv.h"
 #include "items/vtlitemdata.h"
 #include "core/vtlstream.h"
+#include "core/memoryreader.h"
 
+#include <QBitmap>
 #include <QPainter>
 #include <QtTest>
 #include <functional>
@@ -124,6 +126,7 @@ private slots:
     void textRoundTrip_data();
     void textRoundTrip();
     void pictureRoundTrip();
+    void picturesSeenBeforeReadAndWriteAsQtDoes();
     void lineRoundTrip_data();
     void lineRoundTrip();
     void polylineRoundTrip_data();
@@ -652,6 +655,63 @@ void TestItemStreams::pictureRoundTrip()
     QCOMPARE(back.name(), QStringLiteral("mPic"));
     QCOMPARE(back.data(VtlItemData::Kind).toInt(), 2);
     QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+}
+
+// A picture already decoded or encoded once is taken from what was made then: read from the
+// open's device, the first time and again, it gives the pixels, depth, status and position of
+// Qt's own reader; written again it gives Qt's bytes, and a picture set anew writes its own.
+void TestItemStreams::picturesSeenBeforeReadAndWriteAsQtDoes()
+{
+    QImage gradient(23, 7, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x)
+            gradient.setPixel(x, y, qRgb(x * 11, y * 30, 200 - x * 3));
+    QImage seeThrough(5, 9, QImage::Format_ARGB32);
+    seeThrough.fill(qRgba(10, 200, 30, 77));
+    // Rows of whole bytes: Qt leaves a mono row's spare bits as they come and writes them.
+    QBitmap mono(16, 6);
+    mono.fill(Qt::color1);
+    const QList<QPixmap> pictures = {QPixmap::fromImage(gradient), QPixmap::fromImage(seeThrough), mono, QPixmap()};
+    const auto qtBytes = [](const QPixmap &p) { return bytesOfItemStreams([&p](QDataStream &s) { s << p; }); };
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QPixmap &picture = pictures.at(i);
+        const QByteArray where = "picture " + QByteArray::number(i);
+        QPixmapItem item;
+        item.setSourcePixmap(picture);
+        item.setPixmapSize(QRectF(0, 0, 40, 30));
+        const QByteArray bytes = streamOf(&item);
+        QVERIFY2(bytes.contains(qtBytes(picture)), where.constData());
+        QVERIFY2(streamOf(&item) == bytes, where.constData());
+        std::unique_ptr<QPixmapItem> byQt = readBack<QPixmapItem>(bytes);
+        QVERIFY2(byQt, where.constData());
+        for (int round = 0; round < 2; ++round) {
+            MemoryReader device(bytes);
+            device.open(QIODevice::ReadOnly);
+            QDataStream in(&device);
+            pinStreamVersion(in);
+            std::unique_ptr<QGraphicsItem> read(ItemStream::readItem(in, QPixmapItem::Type));
+            auto *opened = dynamic_cast<QPixmapItem *>(read.get());
+            QVERIFY2(opened && in.status() == QDataStream::Ok && device.atEnd(), where.constData());
+            QVERIFY2(opened->sourcePixmap().depth() == byQt->sourcePixmap().depth(), where.constData());
+            QVERIFY2(opened->sourcePixmap().toImage() == byQt->sourcePixmap().toImage(), where.constData());
+            QVERIFY2(opened->pixmap().toImage() == byQt->pixmap().toImage(), where.constData());
+            QVERIFY2(streamOf(opened) == streamOf(byQt.get()), where.constData());
+        }
+    }
+    // Another picture on the same item, and a picture changed after it was written once.
+    QPixmapItem item;
+    QPixmap changing = pictures.at(0);
+    item.setSourcePixmap(changing);
+    const QByteArray first = streamOf(&item);
+    {
+        QPainter painter(&changing);
+        painter.fillRect(0, 0, 3, 3, Qt::red);
+    }
+    item.setSourcePixmap(changing);
+    QVERIFY(streamOf(&item) != first);
+    QVERIFY(streamOf(&item).contains(qtBytes(changing)));
+    item.setSourcePixmap(pictures.at(1));
+    QVERIFY(streamOf(&item).contains(qtBytes(pictures.at(1))));
 }
 
 template <class Line>

@@ -60,6 +60,7 @@ private slots:
     void ctrlWheelOnScrollBar();
     void zoomSteps();
     void zoomOnView();
+    void zoomKeepsTheMiddleAfterASceneChange();
     void gridOnEveryScene();
     void dragModes();
     void enablingFollowsNoProject();
@@ -239,6 +240,35 @@ void TestFrame::zoomOnView()
     w.OnSetZoomFit();
     QCOMPARE(view.transform().m11(), 1.0);
     QCOMPARE(view.transform().dx(), 0.0);   // the last matrix set had no translation
+    w.editView = nullptr;
+}
+
+// The view's middle stays put through a zoom, also when the view was scrolled home on a
+// scene it was just given, as a tab switch does.
+void TestFrame::zoomKeepsTheMiddleAfterASceneChange()
+{
+    TestEnv env;
+    MainWindow w;
+    QGraphicsScene first(0, 0, 3000, 2000), second(0, 0, 1000, 800);
+    QGraphicsView view(&first);
+    view.resize(400, 300);
+    view.show();
+    w.editView = &view;
+    w.project->noProject = false;
+    w.enableProjectActions();
+    QVERIFY(w.ui->action_zoonbig->isEnabled());
+    const auto middle = [&] { return view.mapToScene(view.viewport()->rect().center()); };
+    for (QGraphicsScene *scene : {&second, &first}) {
+        view.setScene(scene);
+        view.horizontalScrollBar()->setValue(0);
+        view.verticalScrollBar()->setValue(0);
+        const QPointF before = middle();
+        w.ui->action_zoonbig->trigger();
+        QCOMPARE(view.transform().m11(), 1.25);
+        QVERIFY2(QLineF(middle(), before).length() < 2.0, qPrintable(QString::number(scene->width())));
+        w.ui->action_zoonsmall->trigger();
+        QVERIFY(QLineF(middle(), before).length() < 2.0);
+    }
     w.editView = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/mfbutton/mfbtnitem.h"
 #include "common/testmain.h"
 #include "controls/switch/switchitem.h"
+#include "controllers/macro/addlib.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "core/globals.h"
@@ -19,6 +20,7 @@
 #include "editor/vtldrawtool.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
+#include "macro/macronames.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/multicopydialog.h"
 #include "mainwindow/mytreewidget.h"
@@ -106,6 +108,18 @@ struct TreeMenusWindow
         p.projectInfo = nullptr;
     }
     VtlDrawScene *scene(int i) { return p.sceneList.at(i); }
+    // Shown, active (a scene takes the pointer only in the active window), the screen's tab clicked.
+    bool showActiveOnScreen(int screen)
+    {
+        w.resize(1200, 800);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        QTabBar *bar = w.screenTabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screen).center());
+        return w.editView->scene() == scene(screen);
+    }
     bool modified() const { return w.findChild<QAction *>("action_save")->isEnabled(); }
     void clearModified() { w.findChild<QAction *>("action_save")->setEnabled(false); }
 
@@ -172,6 +186,8 @@ private slots:
     void recipeMenuOpensAndDeletes();
     void doubleClickEditors();
     void macroManagersFromNodesAndMenus();
+    void macroNodeAddsAMacroAndOpensItsEditor_data();
+    void macroNodeAddsAMacroAndOpensItsEditor();
     void doubleClickOpensScreens();
     void multiCopyGrid_data();
     void multiCopyGrid();
@@ -182,6 +198,8 @@ private slots:
     void startScreenReplacedKeepsItsEdits();
     void renameAndDeleteReachTheControlsTargets();
     void undoOnAnotherScreenBringsItsTitleAndTab();
+    void undoOfADragShowsItsScreenAndFields_data();
+    void undoOfADragShowsItsScreenAndFields();
     void firstScreenChosenAfterADeleteStays();
     void everyTreeMenuEntryDoesWhatItSays();
 };
@@ -483,6 +501,67 @@ void TestTreeMenus::macroManagersFromNodesAndMenus()
     f.w.ui->action_GlobalMacro->trigger();
     f.p.compiling = false;
     QCOMPARE(opened.size(), 4);
+}
+
+// The macro node's "添加宏指令", chosen in its menu: the name asked, then the new macro (a macro,
+// from the macro template, not built) opens in the editor and the project is marked. A name
+// cancelled adds and marks nothing and opens no editor; while compiling there is no menu.
+void TestTreeMenus::macroNodeAddsAMacroAndOpensItsEditor_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("compiling");
+    QTest::newRow("named") << true << false;
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("compiling") << true << true;
+}
+
+void TestTreeMenus::macroNodeAddsAMacroAndOpensItsEditor()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, compiling);
+    TreeMenusWindow f({0});
+    f.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+    MacroRecord library;
+    library.sName = QStringLiteral("Lib1");
+    library.isMacro = false;
+    f.p.macros = {library};
+    f.p.saved = true;
+    f.clearModified();
+    QStringList opened;
+    VtlDialogs::setDialogAnswerer([&opened, named](QDialog &d) {
+        opened << QString::fromLatin1(d.metaObject()->className());
+        if (auto *name = qobject_cast<AddLib *>(&d); name && named) {
+            name->mNameEdit->setText(QStringLiteral("Pump2"));
+            name->accepted();
+            return name->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    f.p.compiling = compiling;
+    MenuSpy spy;
+    spy.choose = QStringLiteral("添加宏指令");
+    f.press(f.t.macroNode);
+    f.p.compiling = false;
+    VtlDialogs::setDialogAnswerer(nullptr);
+    // While compiling the node offers no menu at all.
+    QCOMPARE(spy.shown.contains(spy.choose), !compiling);
+    if (!named || compiling) {
+        QCOMPARE(opened, compiling ? QStringList() : QStringList{"AddLib"});
+        QCOMPARE(f.p.macros.size(), 1);
+        QVERIFY(f.p.saved);
+        QVERIFY(!f.modified());
+        return;
+    }
+    QCOMPARE(opened, (QStringList{"AddLib", "MacroEdit"}));
+    QCOMPARE(f.p.macros.size(), 2);
+    const MacroRecord &added = f.p.macros.last();
+    QCOMPARE(added.sName, QStringLiteral("Pump2"));
+    QVERIFY(added.isMacro);
+    QCOMPARE(added.sSource, MacroNames::newMacroTemplate());
+    QVERIFY(!added.isCompiled());
+    QVERIFY(!f.p.saved);
+    QVERIFY(f.modified());
 }
 
 void TestTreeMenus::doubleClickOpensScreens()
@@ -1022,14 +1101,8 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
 {
     TreeMenusWindow f({0, 0});
     MainWindow &w = f.w;
-    w.resize(1200, 800);
-    w.show();
-    w.activateWindow();
-    // A scene takes the pointer only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(f.showActiveOnScreen(1));
     QTabBar *bar = w.screenTabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(w.editView->scene(), f.scene(1));
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
     VtlDrawTool::currentType = VtlDrawTool::Rect;
@@ -1047,6 +1120,72 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
     QCOMPARE(w.screenTabs->currentIndex(), 1);
     QCOMPARE(w.screenCombo->currentText(), QString("Screen1"));
     QCOMPARE(f.s.currentSceneIndex, 1);
+}
+
+// A drag's undo and redo, on the screen in view and from another one: the dragged screen is
+// shown with its title, tab, tree entry and the fields of where its control now is.
+void TestTreeMenus::undoOfADragShowsItsScreenAndFields_data()
+{
+    QTest::addColumn<bool>("fromAnother");
+    QTest::newRow("screen in view") << false;
+    QTest::newRow("another screen in view") << true;
+}
+
+void TestTreeMenus::undoOfADragShowsItsScreenAndFields()
+{
+    QFETCH(bool, fromAnother);
+    TreeMenusWindow f({0, 0});
+    MainWindow &w = f.w;
+    QVERIFY(f.showActiveOnScreen(1));
+    QTabBar *bar = w.screenTabs->tabBar();
+    auto *rect = new QRectItem(QRectF(0, 0, 40, 30), nullptr);
+    rect->setPos(100, 100);
+    rect->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    f.scene(1)->addItemWithZ(rect, -1);
+    rect->setSelected(true);
+    const QString x0 = w.itemXEdit->text(), y0 = w.itemYEdit->text();
+    QVERIFY(!x0.isEmpty());
+
+    QGraphicsView *view = w.editView;
+    auto at = [view](QPointF p) { return view->mapFromScene(p); };
+    VtlDrawTool::currentType = VtlDrawTool::Select;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({120, 115}));
+    QTest::mouseMove(view->viewport(), at({130, 120}));
+    QTest::mouseMove(view->viewport(), at({140, 125}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({140, 125}));
+    QCOMPARE(f.p.undoStack->count(), 1);
+    QCOMPARE(rect->pos(), QPointF(120, 110));
+    const QString x1 = w.itemXEdit->text(), y1 = w.itemYEdit->text();
+    QCOMPARE(x1.toDouble() - x0.toDouble(), 20.0);
+    QCOMPARE(y1.toDouble() - y0.toDouble(), 10.0);
+    QVERIFY(w.windowTitle().endsWith("Screen1"));
+
+    if (fromAnother) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+        QCOMPARE(w.editView->scene(), f.scene(0));
+    }
+    f.t.screenNode->child(1)->setSelected(false);
+    const auto shows = [&](const QString &x, const QString &y) {
+        QCOMPARE(w.editView->scene(), f.scene(1));
+        QVERIFY2(w.windowTitle().endsWith("Screen1"), qPrintable(w.windowTitle()));
+        QCOMPARE(w.screenTabs->currentIndex(), 1);
+        QCOMPARE(f.s.currentSceneIndex, 1);
+        QVERIFY(f.t.screenNode->child(1)->isSelected());
+        QVERIFY(rect->isSelected());
+        QCOMPARE(w.itemXEdit->text(), x);
+        QCOMPARE(w.itemYEdit->text(), y);
+    };
+    f.clearModified();
+    w.undoAction->trigger();
+    QCOMPARE(rect->pos(), QPointF(100, 100));
+    shows(x0, y0);
+    QVERIFY(f.modified());
+    f.t.screenNode->child(1)->setSelected(false);
+    f.clearModified();
+    w.redoAction->trigger();
+    QCOMPARE(rect->pos(), QPointF(120, 110));
+    shows(x1, y1);
+    QVERIFY(f.modified());
 }
 
 // A first screen chosen after a screen was deleted is the user's: neither the delete's

@@ -160,6 +160,23 @@ void TestMfBtnDlg::wordOperationEditors()
     QCOMPARE(value->validator()->validate(text, pos), QValidator::Acceptable);
     text = "40000";
     QVERIFY(value->validator()->validate(text, pos) != QValidator::Acceptable);
+
+    // A typed word address is taken; one that reads as none is named, and the field shows
+    // the operation's address again.
+    auto *address = child<QLineEdit>(d, "edit_operatingAddr_2");
+    address->setText("LW33");
+    QMetaObject::invokeMethod(address, "editingFinished");
+    QCOMPARE(d.operations().last().wordAddress.sShowAddr, QString("LW33"));
+    QVERIFY(f.messages.isEmpty());
+    address->setText("QQ1");
+    QMetaObject::invokeMethod(address, "editingFinished");
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(address->text(), QString("LW33"));
+    QCOMPARE(d.operations().last().wordAddress.sShowAddr, QString("LW33"));
+    QCOMPARE(d.operations().last().wordAddress.nLength, 1);
+    address->setText("LW20");
+    QMetaObject::invokeMethod(address, "editingFinished");
+
     value->setText("-123");
     QMetaObject::invokeMethod(value, "editingFinished");
     auto b = acceptedMfbtndlg(d);

@@ -77,6 +77,8 @@ class TestMsgDisplayDlg : public QObject
 private slots:
     void init() { englishUi = false; }
     void newDisplay();
+    void newDisplayFontFollowsTheScreen_data();
+    void newDisplayFontFollowsTheScreen();
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
     void countChangeShowsTheStateItLeavesOn_data();
@@ -137,6 +139,48 @@ void TestMsgDisplayDlg::newDisplay()
     }
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("1"));
     QCOMPARE(textPart(made.get())->text(), QString("0"));
+}
+
+void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen_data()
+{
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<bool>("stateless");
+    QTest::addColumn<int>("fontSize");
+    for (bool stateless : {false, true}) {
+        const char *kind = stateless ? "a stored display with no text" : "a new display";
+        QTest::addRow("%s, 7.0 inch", kind) << "7.0 inch" << stateless << 24;
+        QTest::addRow("%s, 4.3 inch", kind) << "4.3 inch" << stateless << 16;
+        QTest::addRow("%s, 10.2 inch", kind) << "10.2 inch" << stateless << 16;
+    }
+}
+
+// The texts the dialog makes for every state and language, of a new display and of one
+// stored with no text (as a damaged file may hold), take the size the panel's screen reads.
+void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen()
+{
+    QFETCH(QString, sizeText);
+    QFETCH(bool, stateless);
+    QFETCH(int, fontSize);
+    PageFixture f;
+    f.project.systemParams->sSizeText = sizeText;
+    std::unique_ptr<QMessageShowAttr> stored;
+    if (stateless) {
+        stored = storedDisplay(2);
+        stored->states.removeLast();
+        stored->nStateCount = 2;
+        for (MessageStateRecord &state : stored->states)
+            state.texts.clear();
+    }
+    qMessageShow d(stored.get(), f.project, 1, nullptr);
+    QCOMPARE(child<QComboBox>(*d.generalPage(), "fontSize")->currentText(), QString::number(fontSize));
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 2);
+    for (const MessageStateRecord &s : made->states) {
+        QCOMPARE(s.texts.size(), 2);
+        for (const MessageTextRecord &t : s.texts)
+            QCOMPARE(int(t.nFontSize), fontSize);
+    }
 }
 
 void TestMsgDisplayDlg::stateCountAddsAndRemoves()

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cstdio>
+
 class TestAddrLib : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ private slots:
     void missingLibraryOrFunction_data();
     void missingLibraryOrFunction();
     void textFieldsAreBounded();
+    void answersFollowTheDriverFiles();
 };
 
 static AddrLibAddress block(const QString &reg, const QString &value, int station = 1)
@@ -307,6 +310,58 @@ void TestAddrLib::textFieldsAreBounded()
     // A field the library filled without a terminator is read up to its 32 bytes only.
     std::memset(a.sAddrValue, '7', 32);
     QCOMPARE(a.addrValue(), QString(32, '7'));
+}
+
+// One program folder asked again and again, as a compile asks: each maker and protocol answers
+// from its own file, however its name was written, and the next answer after a file is
+// written anew, replaced, removed or put back reads that file.
+void TestAddrLib::answersFollowTheDriverFiles()
+{
+    AddrFixture f;
+    QVERIFY(f.ready);
+    const QString mi = "MITSUBISHI", fx = "Mitsubishi_Fx2n", q = "Mitsubishi_Q00J";
+    const QString file = f.env.path("Link/serial/MITSUBISHI/Mitsubishi_Fx2n.ini");
+    const auto d = [&](const QString &maker, const QString &protocol, const QString &number) {
+        return AddrLib::checkAddrCorrect(maker, protocol, "D", number, 1, 2);
+    };
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(AddrLib::checkAddrCorrect(mi, q, "W", "1FFF", 1, 2), 1);
+        QCOMPARE(AddrLib::checkAddrCorrect(mi, fx, "W", "1FFF", 1, 2), 10);
+        QCOMPARE(d("mitsubishi", "mitsubishi_fx2n", "7999"), 1);
+        QCOMPARE(d(mi, fx, "8000"), 5);
+    }
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray original = in.readAll();
+    in.close();
+    QVERIFY(original.contains(",0-7999,"));
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    };
+
+    // Written anew in place: D holds 0-99.
+    QVERIFY(write(file, QByteArray(original).replace(",0-7999,", ",0-99,")));
+    QCOMPARE(d(mi, fx, "100"), 5);
+    QCOMPARE(d("mitsubishi", "mitsubishi_fx2n", "99"), 1);
+    qint32 number = 0;
+    QVERIFY(!AddrLib::addressNumber(mi, fx, block("D", "100"), &number));
+    // Replaced by another file of the very size: D holds 0-7998.
+    const QString other = f.env.path("other.ini");
+    QVERIFY(write(other, QByteArray(original).replace(",0-7999,", ",0-7998,")));
+    QVERIFY(std::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()) == 0);
+    QCOMPARE(d(mi, fx, "7999"), 5);
+    QCOMPARE(d(mi, fx, "7998"), 1);
+    QCOMPARE(AddrLib::checkAddrCorrect(mi, q, "W", "1FFF", 1, 2), 1);
+    // Removed: no driver; put back: as at first.
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(d(mi, fx, "1"), 9);
+    quint8 code = 0;
+    QVERIFY(!AddrLib::registerCode(mi, fx, block("D", "1"), &code));
+    QVERIFY(write(file, original));
+    QCOMPARE(d(mi, fx, "7999"), 1);
+    QVERIFY(AddrLib::registerCode(mi, fx, block("D", "1"), &code));
+    QCOMPARE(code, quint8(7));
 }
 
 VTL_TEST_MAIN(TestAddrLib)

@@ -28,6 +28,8 @@ private slots:
     void condAlarmFollowsTypedAddress();
     void condAlarmLimitsAndLanguages();
     void condAlarmRunEndAndScanTime();
+    void languageListOnOpening_data();
+    void languageListOnOpening();
 };
 
 void TestAlarmDialogs::bitAlarmWidgets()
@@ -398,4 +400,59 @@ void TestAlarmDialogs::condAlarmRunEndAndScanTime()
 }
 
 VTL_TEST_MAIN(TestAlarmDialogs)
+void TestAlarmDialogs::languageListOnOpening_data()
+{
+    QTest::addColumn<bool>("conditional");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("storedCount");
+    QTest::addColumn<int>("storedCurrent");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<int>("current");
+    const QStringList three{"中文", "English", "Deutsch"};
+    for (bool conditional : {false, true}) {
+        const char *kind = conditional ? "conditional" : "bit";
+        QTest::addRow("%s, no language named", kind) << conditional << QStringList() << 1 << 0 << QStringList{"1"} << 0;
+        QTest::addRow("%s, the last of three", kind) << conditional << three << 3 << 2 << three << 2;
+        QTest::addRow("%s, the first of three", kind) << conditional << three << 3 << 0 << three << 0;
+        QTest::addRow("%s, one past the last", kind) << conditional << three << 3 << 3 << three << 0;
+        QTest::addRow("%s, below the first", kind) << conditional << three << 3 << -1 << three << 0;
+        QTest::addRow("%s, stored for fewer languages", kind) << conditional << three << 2 << 1 << three << 0;
+        QTest::addRow("%s, stored for more languages", kind) << conditional << three << 4 << 1 << three << 0;
+    }
+}
+
+// The language list of each alarm dialog as it opens: the project's languages (one numbered
+// entry when it names none), on the stored language while it still means the same one.
+void TestAlarmDialogs::languageListOnOpening()
+{
+    QFETCH(bool, conditional);
+    QFETCH(QStringList, names);
+    QFETCH(int, storedCount);
+    QFETCH(int, storedCurrent);
+    QFETCH(QStringList, listed);
+    QFETCH(int, current);
+    SettingsFixture f;
+    f.params().languageNames = QVector<QString>(names.cbegin(), names.cend());
+    const auto check = [&](QComboBox *list) {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->itemText(i);
+        QCOMPARE(shown, listed);
+        QCOMPARE(list->currentIndex(), current);
+    };
+    if (conditional) {
+        CondAlarmProperty &c = f.settings().condAlarm;
+        c.nLanCount = storedCount;
+        c.nCurLan = storedCurrent;
+        CondAlarmDialog d(f.project, &c);
+        check(d.form()->lanCombox);
+    } else {
+        BitAlarmProperty &b = f.settings().bitAlarm;
+        b.nLanCount = storedCount;
+        b.nCurLan = storedCurrent;
+        BitAlarmDialog d(f.project, &b);
+        check(d.form()->lanCombox);
+    }
+}
+
 #include "tst_alarmdialogs.moc"

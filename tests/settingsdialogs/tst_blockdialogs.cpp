@@ -167,9 +167,9 @@ void TestBlockDialogs::plcControlPickerAndCompile()
     ui->lineEdit_sWriteRecipeAddr->setText("typed");
     ui->pushButton_addrBegin_3->setEnabled(true);
     QTest::mouseClick(ui->pushButton_addrBegin_3, Qt::LeftButton);
-    // The keypad was cancelled: the edit shows the working copy again.
+    // The keypad was cancelled: the edit keeps what was typed, for OK to check.
     QCOMPARE(keypads, 1);
-    QCOMPARE(ui->lineEdit_sWriteRecipeAddr->text(), QString("LW0"));
+    QCOMPARE(ui->lineEdit_sWriteRecipeAddr->text(), QString("typed"));
     ui->bCtlSceneSwitch->setChecked(true);
     ui->lineEdit_sSwitchSceneAddr->setText("LW20");
     d.accept();

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/vtlfiledialog.h"
 
+#include "dialogs/buttonwalk.h"
 #include "dialogs/settings/hisdatalogpropertydialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "ui_hisdatalogpropertydialog.h"
@@ -42,6 +43,8 @@ private slots:
     void recipeExportFollowsTheSize();
     void recipeCsvImportErrors_data();
     void recipeCsvImportErrors();
+    void recipeCsvCellAtFault_data();
+    void recipeCsvCellAtFault();
     void recipeFailedExportKeepsFile();
     void recipeCsvTravelsBetweenLanguages_data();
     void recipeCsvTravelsBetweenLanguages();
@@ -74,6 +77,23 @@ namespace {
 void chooseFile(const QString &path)
 {
     VtlDialogs::setFileAnswerer([path](const VtlDialogs::FileRequest &) { return path; });
+}
+
+// What the recipe dialog shows: every setting, and each column's name and cells.
+QStringList recipeShown(Ui::RecipePropertyDialog *ui)
+{
+    QStringList s{ui->sRecipeName->text(), ui->sDescription->text(), QString::number(ui->nRecipeLen->value()),
+                  QString::number(ui->nRecipeTotalNum->value()), ui->nDataType->currentText(),
+                  QString::number(ui->bWRecipeToPlc->isChecked()), ui->sWRecipeAddr->text(),
+                  QString::number(ui->bRRecipeFromPlc->isChecked()),
+                  QString::number(ui->bRaddrSameWaddr->isChecked()), ui->sRRecipeAddr->text()};
+    QTableWidget *t = ui->RecipeDataTable;
+    for (int j = 0; j < t->columnCount(); ++j) {
+        s << t->horizontalHeaderItem(j)->text();
+        for (int row = 0; row < t->rowCount(); ++row)
+            s << t->item(row, j)->text();
+    }
+    return s;
 }
 } // namespace
 
@@ -465,6 +485,9 @@ void TestRecordDialogs::recipeCsvImportErrors_data()
     QByteArray flag = settings;
     flag.replace("是否与写地址相同:1", "是否与写地址相同:yes");
     QTest::newRow("flag neither 0 nor 1") << flag << "gbk" << QString("第9行：文件损坏，数据导入失败！");
+    QByteArray readFlag = settings;
+    readFlag.replace("是否从PLC中读配方:0", "是否从PLC中读配方:2");
+    QTest::newRow("read flag neither 0 nor 1") << readFlag << "gbk" << QString("第8行：文件损坏，数据导入失败！");
     // Cells against the data type, with the file's line and the recipe's column.
     QByteArray two = settings;
     two.replace("配方总数:1", "配方总数:2");
@@ -509,20 +532,7 @@ void TestRecordDialogs::recipeCsvImportErrors()
     r.sRecipeData = {{"1", "2", "3"}};
     RecipePropertyDialog d(f.project, &r, 0);
     Ui::RecipePropertyDialog *ui = d.form();
-    auto snapshot = [ui] {
-        QStringList s{ui->sRecipeName->text(), ui->sDescription->text(), QString::number(ui->nRecipeLen->value()),
-                      QString::number(ui->nRecipeTotalNum->value()), ui->nDataType->currentText(),
-                      QString::number(ui->bWRecipeToPlc->isChecked()), ui->sWRecipeAddr->text(),
-                      QString::number(ui->bRRecipeFromPlc->isChecked()),
-                      QString::number(ui->bRaddrSameWaddr->isChecked()), ui->sRRecipeAddr->text()};
-        QTableWidget *t = ui->RecipeDataTable;
-        for (int j = 0; j < t->columnCount(); ++j) {
-            s << t->horizontalHeaderItem(j)->text();
-            for (int row = 0; row < t->rowCount(); ++row)
-                s << t->item(row, j)->text();
-        }
-        return s;
-    };
+    const auto snapshot = [ui] { return recipeShown(ui); };
     const QStringList before = snapshot();
     chooseFile(path);
     d.importCsv();
@@ -545,6 +555,95 @@ void TestRecordDialogs::recipeCsvImportErrors()
         QCOMPARE(r.nDataType, 2);
         QCOMPARE(r.sRecipeData, (QVector<QStringList>{{"1", "2", "3"}}));
     }
+}
+
+// A file of three recipes of three values, of each data type, with the values on the type's
+// bounds in every line and every column, or one cell at fault in the first, a middle or the
+// last line (a value one past a bound, letters, a blank line): the refusal names the line and
+// the column and the dialog keeps what it showed; a sound file shows every cell as written.
+void TestRecordDialogs::recipeCsvCellAtFault_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("message");
+    struct Type
+    {
+        const char *name, *spelling, *low, *high, *belowLow, *aboveHigh;
+    };
+    const Type types[] = {
+        {"16-bit unsigned", "16位正整数", "0", "65535", "-1", "65536"},
+        {"32-bit unsigned", "32位正整数", "0", "4294967295", "-1", "4294967296"},
+        {"16-bit signed", "16位整数", "-32768", "32767", "-32769", "32768"},
+        {"32-bit signed", "32位整数", "-2147483648", "2147483647", "-2147483649", "2147483648"},
+        {"float", "32位浮点数", "-3.5e38", "3.25e38", "inf", "nan"},
+    };
+    const QString typeError = "数据类别有误，数据导入失败！";
+    for (const Type &t : types) {
+        const QString low = t.low, high = t.high;
+        // Line 12 is the first value of every recipe, 13 the second, 14 the last.
+        const QStringList sound{low + "," + high + ",7,", high + ",8," + low + ",", "9," + low + "," + high + ","};
+        QTest::newRow(qPrintable(QString("%1, both bounds everywhere").arg(t.name)))
+            << QString(t.spelling) << sound << "数据导入成功";
+        QStringList first = sound;
+        first[0] = QString(t.belowLow) + "," + high + ",7,";
+        QTest::newRow(qPrintable(QString("%1, past the low bound in the first line").arg(t.name)))
+            << QString(t.spelling) << first << "第12行第1列：" + typeError;
+        QStringList middle = sound;
+        middle[1] = high + ",8," + t.aboveHigh + ",";
+        QTest::newRow(qPrintable(QString("%1, past the high bound in a middle line").arg(t.name)))
+            << QString(t.spelling) << middle << "第13行第3列：" + typeError;
+        QStringList last = sound;
+        last[2] = "9,x" + low + "," + high + ",";
+        QTest::newRow(qPrintable(QString("%1, letters in the last line").arg(t.name)))
+            << QString(t.spelling) << last << "第14行第2列：" + typeError;
+    }
+    QTest::newRow("a blank middle line") << "16位整数" << QStringList{"1,2,3,", "", "7,8,9,"}
+                                         << "第13行：文件损坏，数据导入失败！";
+    QTest::newRow("the last line missing") << "16位整数" << QStringList{"1,2,3,", "4,5,6,"}
+                                           << "第14行：文件损坏，数据导入失败！";
+}
+
+void TestRecordDialogs::recipeCsvCellAtFault()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, message);
+    SettingsFixture f;
+    const QString path = f.env.path("cells.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QString text = "名称:Dosing\n描述:three\n配方长度:3\n配方总数:3\n数据类型:" + type
+                         + "\n是否写配方到PLC:1\n写入地址:LW30\n是否从PLC中读配方:0\n是否与写地址相同:1\n"
+                           "读取地址:LW30\nA,B,C,\n"
+                         + lines.join("\n") + "\n";
+    file.write(QTextCodec::codecForName("GBK")->fromUnicode(text));
+    file.close();
+    RecipeProperty r;
+    r.sRecipeName = "Kept";
+    r.nRecipeLen = 2;
+    r.nRecipeTotalNum = 2;
+    r.nDataType = 1;
+    r.sRowHeadName = {"P", "Q"};
+    r.sRecipeData = {{"11", "12"}, {"21", "22"}};
+    RecipePropertyDialog d(f.project, &r, 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    const QStringList before = recipeShown(ui);
+    chooseFile(path);
+    ButtonWalk::bringUp(ui->ImportButton, d);
+    QTest::mouseClick(ui->ImportButton, Qt::LeftButton);
+    QCOMPARE(f.boxTexts(), QStringList{message});
+    if (message != "数据导入成功") {
+        QCOMPARE(recipeShown(ui), before);
+        return;
+    }
+    QCOMPARE(ui->nDataType->currentIndex(), ui->nDataType->findText(type));
+    QTableWidget *t = ui->RecipeDataTable;
+    QCOMPARE(t->rowCount(), 3);
+    QCOMPARE(t->columnCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(t->item(row, column)->text(), lines.at(row).split(',').at(column));
+    QCOMPARE(t->horizontalHeaderItem(2)->text(), QString("C"));
 }
 
 // The sizes a file may declare, for each data type, on the bounds the recipe memory sets

@@ -14,6 +14,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/shapes/qstaticpicturedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "editor/itemdialogs.h"
@@ -234,6 +235,26 @@ void TestControlDialogs::staticTextInTwoLanguages()
     QCOMPARE(now->textParams().entries[0].bBold, false);
     QCOMPARE(now->textParams().entries[0].sText, QStringLiteral("启动"));
     QCOMPARE(now->textParams().nCurrentLanguage, 1);
+
+    // A pattern of each language's own: each stays with its language.
+    int codes[2] = {-1, -1};
+    fill = [&](QDialog &d) {
+        auto *pattern = childControlDialogs<QComboBox>(d, "Pattern");
+        auto *languages = childControlDialogs<QComboBox>(d, "lanCombox");
+        for (int k : {0, 1}) {
+            languages->setCurrentIndex(k);
+            pattern->setCurrentIndex(2 + k);
+            codes[k] = DialogKit::currentValue(pattern, -1);
+        }
+        languages->setCurrentIndex(0);
+        QCOMPARE(pattern->currentIndex(), 2);
+    };
+    auto *patterned = dynamic_cast<StaticTextItem *>(editAndCheck(now));
+    QVERIFY(patterned);
+    QVERIFY(codes[0] != codes[1]);
+    QCOMPARE(patterned->textParams().entries[0].nPattern, codes[0]);
+    QCOMPARE(patterned->textParams().entries[1].nPattern, codes[1]);
+    QCOMPARE(int(patterned->textParams().nPattern), codes[0]);
 }
 
 // A new text proposes 30 px on a 7.0-inch panel, 16 elsewhere (the 10.2-inch one included).
@@ -293,6 +314,10 @@ void TestControlDialogs::flowBlock()
     QCOMPARE(p.pattern, qint16(5));
     QCOMPARE(p.speed, 4);
     QCOMPARE(p.flowBackColor, QStringLiteral("255+0+0"));
+    QCOMPARE(p.flowFrontColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.pipeFrontColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.pipeBackColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.frameColor, QStringLiteral("0+0+0"));
     QCOMPARE(p.triggerAddress.sShowAddr, QStringLiteral("LB0"));
     QCOMPARE(p.directionText, QStringLiteral("向左"));
     QVERIFY(cancelChangesNothing(flow));

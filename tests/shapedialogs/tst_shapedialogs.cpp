@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/shapes/fillshape.h"
 #include "dialogs/shapes/lineshape.h"
 #include "dialogs/shapes/pathshapedlg.h"
@@ -573,6 +574,45 @@ void TestShapeDialogs::table()
     for (QGraphicsItem *c : now->childItems())
         lines += VtlItemData::name(c).contains(QLatin1String("Line"));
     QCOMPARE(lines, 1);
+
+    // Every other line type, alone: each line of the table is drawn in it.
+    fill = [&](QDialog &d) { child<QCheckBox>(d, "m_vcheck")->click(); };
+    auto *both = dynamic_cast<QTableItem *>(editAndCheck(now));
+    QVERIFY(both);
+    int count = 0, current = -1;
+    fill = [&](QDialog &d) {
+        count = child<QComboBox>(d, "m_linetypecmb")->count();
+        current = child<QComboBox>(d, "m_linetypecmb")->currentIndex();
+    };
+    pressOk = false;
+    f->actions.SlotItemDBClick(both);
+    pressOk = true;
+    QVERIFY(count > 2 && current >= 0);
+    // Each choice differs from the one before, the stored one coming back last.
+    QList<int> order;
+    for (int index = 0; index < count; ++index)
+        if (index != current)
+            order << index;
+    order << current;
+    QTableItem *edited = both;
+    for (int index : std::as_const(order)) {
+        int code = -1;
+        fill = [&](QDialog &d) {
+            auto *types = child<QComboBox>(d, "m_linetypecmb");
+            types->setCurrentIndex(index);
+            code = DialogKit::currentValue(types, -1);
+        };
+        auto *after = dynamic_cast<QTableItem *>(editAndCheck(edited));
+        QVERIFY(after);
+        QCOMPARE(after->attributes().nLineType, qint16(code));
+        QStringList drawn;
+        for (QGraphicsItem *c : after->childItems())
+            if (auto *line = dynamic_cast<QLineItem *>(c))
+                drawn << QStringLiteral("%1 %2").arg(VtlItemData::name(c)).arg(line->lineType());
+        QCOMPARE(drawn, QStringList({QStringLiteral("HLine1 %1").arg(code), QStringLiteral("VLine1 %1").arg(code),
+                                     QStringLiteral("VLine2 %1").arg(code), QStringLiteral("VLine3 %1").arg(code)}));
+        edited = after;
+    }
 }
 
 void TestShapeDialogs::scale()

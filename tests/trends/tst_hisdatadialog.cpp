@@ -118,8 +118,13 @@ void TestHisDataDialog::newControlPicture()
     QCOMPARE(c->m_LanChannels.at(1).at(2).name, QStringLiteral("ch2"));
     QCOMPARE(c->m_LanTexts.at(1).timeHeader, QStringLiteral("时间"));
     QCOMPARE(c->m_RowCount, qint16(5));
+    // Every colour a new table takes, each unlike its neighbours.
     QCOMPARE(c->m_FgColor, QColor(224, 224, 224));
     QCOMPARE(c->m_GridColor, QColor(0, 192, 0));
+    QCOMPARE(c->m_TitleBgColor, QColor(255, 255, 0));
+    QCOMPARE(c->m_FrameColor, QColor(Qt::black));
+    QCOMPARE(c->m_TitleTextColor, QColor(Qt::black));
+    QCOMPARE(c->m_TextColor, QColor(Qt::black));
     QCOMPARE(c->m_TitleFontSize, qint16(16));
 
     QCOMPARE(c->childrenBoundingRect().height(), 150.0);

@@ -6,6 +6,7 @@
 
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
+#include "core/colorbutton.h"
 #include "core/globals.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qtrend.h"
@@ -17,6 +18,8 @@
 #include "items/vtlitemdata.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
 #include <QGraphicsView>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -149,6 +152,7 @@ private slots:
     void axisVisibilityRule();
     void englishTitles();
     void registeredForBothKinds();
+    void channelPickedOfAnEmptyList();
 };
 
 void TestTrendDialogs::newXYTrendAtOnce()
@@ -480,6 +484,33 @@ void TestTrendDialogs::registeredForBothKinds()
     QVERIFY(dynamic_cast<QTrendAttr *>(chart.get()));
     QCOMPARE(runs, 2);
     ItemDialogs::clear();
+}
+
+// A stored X-Y trend whose file gave it no channel (its count says one): the channel picked in
+// the list gets a channel of its own, coloured through its button, and OK keeps that one.
+void TestTrendDialogs::channelPickedOfAnEmptyList()
+{
+    PageFixture f;
+    XYTrendDlg first(nullptr, f.project, nullptr);
+    first.on_accept_clicked();
+    std::unique_ptr<XYtrend> stored(first.takeResult());
+    QVERIFY(stored);
+    stored->m_Channels.clear();
+    XYTrendDlg dialog(stored.get(), f.project, nullptr);
+    auto *channels = child<QComboBox>(*dialog.channelPage(), "CB_CurrentValue");
+    QCOMPARE(channels->count(), 1);
+    channels->setCurrentIndex(0);
+    emit channels->activated(0);
+    ColorButton::setColorDialogRunner([](const QColor &, QWidget *) { return QColor(12, 130, 90); });
+    child<QPushButton>(*dialog.channelPage(), "PB_showColor")->click();
+    ColorButton::setColorDialogRunner({});
+    dialog.on_accept_clicked();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<XYtrend> t(dialog.takeResult());
+    QVERIFY(t);
+    QCOMPARE(t->m_Channels.size(), 1);
+    QCOMPARE(t->m_Channels.at(0).cColor, QColor(12, 130, 90));
+    QCOMPARE(t->m_Channels.at(0).dMax, TrendChannel().dMax);
 }
 
 VTL_TEST_MAIN(TestTrendDialogs)

@@ -75,6 +75,8 @@ public:
     virtual void showScene(VtlDrawScene *scene) = 0;
     // Makes the scene the current one and selects its tree entry.
     virtual void setCurrentScene(VtlDrawScene *scene) = 0;
+    // The same after a step that only moved items of the scene.
+    virtual void setCurrentSceneAfterMoves(VtlDrawScene *scene) { setCurrentScene(scene); }
     // Adds the control entry of an item under the tree entry of its scene.
     virtual void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) = 0;
     virtual void removeItemsFromTree(const QList<QGraphicsItem *> &items) = 0;

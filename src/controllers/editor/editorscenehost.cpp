@@ -84,6 +84,7 @@ void EditorSceneHost::setModified() { m_host.setModified(); }
 void EditorSceneHost::showScene(VtlDrawScene *scene) { m_host.showScene(scene); }
 
 void EditorSceneHost::setCurrentScene(VtlDrawScene *scene) { m_host.setCurrentScene(scene); }
+void EditorSceneHost::setCurrentSceneAfterMoves(VtlDrawScene *scene) { m_host.setCurrentSceneAfterMoves(scene); }
 
 void EditorSceneHost::addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) { m_host.addItemToTree(item, scene); }
 

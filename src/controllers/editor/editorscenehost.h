@@ -45,6 +45,7 @@ public:
     void setModified() override;
     void showScene(VtlDrawScene *scene) override;
     void setCurrentScene(VtlDrawScene *scene) override;
+    void setCurrentSceneAfterMoves(VtlDrawScene *scene) override;
     void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override;
     void removeItemsFromTree(const QList<QGraphicsItem *> &items) override;
     void refreshTree() override;

@@ -7,10 +7,12 @@
 #include <QPixmap>
 
 #include <iterator>
+#include <typeinfo>
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/colortext.h"
+#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "core/langpick.h"
 #include "items/itempropertyeditor.h"
@@ -150,10 +152,79 @@ void DataDisplayItem::setAlignment(int code)
     t->update();
 }
 
+namespace {
+
+bool plainTransform(const QGraphicsItem *item)
+{
+    return item->transform().isIdentity() && item->rotation() == 0 && item->scale() == 1
+        && item->transformations().isEmpty();
+}
+
+bool sameRect(const QRectF &a, const QRectF &b)
+{
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+} // namespace
+
+// Whether the plain background just read is the one changePicture would make in its place: a
+// rectangle of its own box, in the colour and alpha given, no frame, named after the control,
+// placed where the new one would go, and the parts' box of the control the same after the
+// swap. Only for a control not yet in a scene (the open's refresh), whose transforms are all
+// plain, so the new part would land exactly where the old one lies.
+bool DataDisplayItem::plainBackgroundStands(int alpha, const QColor &color) const
+{
+    if (scene() || parentItem() || !mPictureItem || !mTextItem || !plainTransform(this) || !pos().isNull())
+        return false;
+    auto *rect = mPictureItem->type() == QRectItem::Type ? dynamic_cast<QRectItem *>(mPictureItem) : nullptr;
+    if (!rect || typeid(*rect) != typeid(QRectItem) || !rect->childItems().isEmpty() || !plainTransform(rect)
+        || !plainTransform(mTextItem))
+        return false;
+    const QList<QGraphicsItem *> children = childItems();
+    if (children.size() != 2 || children.at(0) != rect || children.at(1) != mTextItem)
+        return false;
+    const QRectF own = rect->rect();
+    if (own.x() != 0 || own.y() != 0)
+        return false;
+    QPen pen = vtlDefaultPen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    QColor line = pen.color();
+    line.setAlpha(alpha);
+    pen.setColor(line);
+    pen.setStyle(Qt::NoPen);
+    QColor back = color;
+    back.setAlpha(alpha);
+    QColor front(0, 0, 0, 255);
+    front.setAlpha(alpha);
+    if (!(rect->pen() == pen) || !(rect->brush() == QBrush(back, Qt::SolidPattern)) || rect->backColor() != back
+        || rect->frontColor() != front || rect->pattern() != 1 || rect->lineType() != 0
+        || VtlItemData::name(rect) != pictureName() || VtlItemData::kind(rect) != 0
+        || !VtlItemData::addresses(rect).isEmpty() || rect->itemId != 0 || rect->zValue() != 0
+        || !rect->isVisibleTo(this) || !rect->isEnabled() || rect->opacity() != 1
+        || (rect->flags() & ~QGraphicsItem::GraphicsItemFlags(QGraphicsItem::ItemIsMovable)))
+        return false;
+    // The box of the parts as the swap leaves it: the new part's, then the text's.
+    const QRectF picturePart(rect->pos(), own.size());
+    const QRectF textPart = QTransform::fromTranslate(mTextItem->x(), mTextItem->y())
+                                .mapRect(mTextItem->boundingRect() | mTextItem->childrenBoundingRect());
+    return sameRect((QRectF() | picturePart) | textPart, boundingRect());
+}
+
 void DataDisplayItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
     if (!mTextItem)
         return;
+    // The open's refresh of a plain background that is already what this would make of it:
+    // the part stays, with the flags a new one takes, and the text takes its fill as below.
+    if (pictureType == 3 && FastPaths::on()) {
+        if (QSimpleTextItem *t = text(); t && t->pattern() == 0)
+            t->setPattern(1);
+        if (plainBackgroundStands(alpha, color)) {
+            nPictureKind = 3;
+            mPictureItem->setFlags(QGraphicsItem::ItemIsMovable);
+            return;
+        }
+    }
     const QString ownName = pictureName();
     if (!mPictureItem) {
         auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), mTextItem->sceneBoundingRect().size()), nullptr);

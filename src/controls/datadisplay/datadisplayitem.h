@@ -178,6 +178,7 @@ private:
     QString modeBackColor() const;
     int modeFontPixels() const;
     void refreshBackground();
+    bool plainBackgroundStands(int alpha, const QColor &color) const;
     QString pictureName() const;
     QGraphicsItem *findPicture() const;
     class QSimpleTextItem *text() const;

@@ -6,6 +6,7 @@
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
+#include "core/fieldrun.h"
 
 namespace {
 
@@ -73,52 +74,62 @@ void DataDisplayItem::load(QDataStream &in)
     QVisableItem::load(in);
     if (in.status() != QDataStream::Ok)
         return;
-    in >> mode >> nPictureKind;
+    // Runs of fields between the addresses, which read their own (FieldRun).
+    FieldRun::read(in, mode, nPictureKind);
     if (mode == 0) {
         NumericParams &p = numeric;
-        in >> p.nMode >> p.sPicturePath;
+        FieldRun::read(in, p.nMode, p.sPicturePath);
         adoptPicturePath(p.sPicturePath, nPictureKind, v);
-        in >> p.sMonitorAddr >> p.bAllowInput >> p.bScale >> p.nDataType >> p.nFontType >> p.sFontName >> p.nFontSize
-            >> p.nTotalDigits >> p.nDecimals >> p.nReservedA >> p.sValueColor >> p.sValueBackColor >> p.sHighColor
-            >> p.sLowColor >> p.sReservedColor >> p.addrMonitor >> p.bUseMacro >> p.sMacroName >> p.sMacroEntry
-            >> p.nReservedB;
+        FieldRun::read(in, p.sMonitorAddr, p.bAllowInput, p.bScale, p.nDataType, p.nFontType, p.sFontName, p.nFontSize,
+                       p.nTotalDigits, p.nDecimals, p.nReservedA, p.sValueColor, p.sValueBackColor, p.sHighColor,
+                       p.sLowColor, p.sReservedColor);
+        in >> p.addrMonitor;
+        FieldRun::read(in, p.bUseMacro, p.sMacroName, p.sMacroEntry, p.nReservedB);
         ascii.sPicturePath = dateTime.sPicturePath = p.sPicturePath;
-        in >> p.nInputLimitSource >> p.addrInputMax >> p.addrInputMin >> p.sInputMax >> p.sInputMin
-            >> p.bInputSameAsMonitor >> p.addrInput >> p.nLeadingStyle >> p.bPassword >> p.bRangeShow
-            >> p.nRangeSource >> p.sHighLimit >> p.sLowLimit >> p.addrHighLimit >> p.addrLowLimit;
+        FieldRun::read(in, p.nInputLimitSource);
+        in >> p.addrInputMax >> p.addrInputMin;
+        FieldRun::read(in, p.sInputMax, p.sInputMin, p.bInputSameAsMonitor);
+        in >> p.addrInput;
+        FieldRun::read(in, p.nLeadingStyle, p.bPassword, p.bRangeShow, p.nRangeSource, p.sHighLimit, p.sLowLimit);
+        in >> p.addrHighLimit >> p.addrLowLimit;
         if (v > 102)
-            in >> p.b3DEffect;
+            FieldRun::read(in, p.b3DEffect);
         if (v > 110)
-            in >> p.sGain >> p.sOffset;
+            FieldRun::read(in, p.sGain, p.sOffset);
         if (v > 111)
-            in >> p.nAlpha >> p.bShowMonitorAddr >> p.bCustomShow >> p.sCustomText >> p.bShowInputFlag;
+            FieldRun::read(in, p.nAlpha, p.bShowMonitorAddr, p.bCustomShow, p.sCustomText, p.bShowInputFlag);
         p.bAutoWrap = false;
     } else if (mode == 1) {
         AsciiParams &p = ascii;
-        in >> p.nMode >> p.sPicturePath;
+        FieldRun::read(in, p.nMode, p.sPicturePath);
         adoptPicturePath(p.sPicturePath, nPictureKind, v);
-        in >> p.sMonitorAddr >> p.nDataType >> p.bAllowInput >> p.nFontType >> p.sFontName >> p.nFontSize
-            >> p.nCharCount >> p.nReservedA >> p.nCode >> p.sTextColor >> p.sBackColor >> p.addrMonitor
-            >> p.sReservedAddr >> p.addrReserved >> p.bUseMacro >> p.sMacroName >> p.sMacroEntry >> p.nReservedB;
+        FieldRun::read(in, p.sMonitorAddr, p.nDataType, p.bAllowInput, p.nFontType, p.sFontName, p.nFontSize,
+                       p.nCharCount, p.nReservedA, p.nCode, p.sTextColor, p.sBackColor);
+        in >> p.addrMonitor;
+        FieldRun::read(in, p.sReservedAddr);
+        in >> p.addrReserved;
+        FieldRun::read(in, p.bUseMacro, p.sMacroName, p.sMacroEntry, p.nReservedB);
         numeric.sPicturePath = dateTime.sPicturePath = p.sPicturePath;
-        in >> p.bInputSameAsMonitor >> p.addrInput >> p.bByteSwap;
+        FieldRun::read(in, p.bInputSameAsMonitor);
+        in >> p.addrInput;
+        FieldRun::read(in, p.bByteSwap);
         if (v > 102)
-            in >> p.b3DEffect;
+            FieldRun::read(in, p.b3DEffect);
         if (v > 111)
-            in >> p.nAlpha >> p.bShowMonitorAddr >> p.bShowInputFlag;
+            FieldRun::read(in, p.nAlpha, p.bShowMonitorAddr, p.bShowInputFlag);
         p.bAutoWrap = false;
         if (v > 113)
-            in >> p.bAutoWrap;
+            FieldRun::read(in, p.bAutoWrap);
     } else if (mode == 2) {
         DateTimeParams &p = dateTime;
-        in >> p.nMode >> p.sPicturePath;
+        FieldRun::read(in, p.nMode, p.sPicturePath);
         adoptPicturePath(p.sPicturePath, nPictureKind, v);
-        in >> p.nFontType >> p.sFontName >> p.nFontSize >> p.nReservedA >> p.nDateFormat >> p.nTimeFormat
-            >> p.sTextColor >> p.sBackColor >> p.bShowDate >> p.bShowTime >> p.bShowWeek >> p.nReservedB
-            >> p.sPreviewText >> p.nReservedC;
+        FieldRun::read(in, p.nFontType, p.sFontName, p.nFontSize, p.nReservedA, p.nDateFormat, p.nTimeFormat,
+                       p.sTextColor, p.sBackColor, p.bShowDate, p.bShowTime, p.bShowWeek, p.nReservedB, p.sPreviewText,
+                       p.nReservedC);
         numeric.sPicturePath = ascii.sPicturePath = p.sPicturePath;
         if (v > 111)
-            in >> p.nAlpha;
+            FieldRun::read(in, p.nAlpha);
     }
     mPictureItem = findPicture();
     mTextItem = textItem();

@@ -7,6 +7,7 @@
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/colortext.h"
+#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
@@ -21,6 +22,13 @@ QString colorTextOf(const QString &name)
 {
     const QColor color(name);
     return ColorText::colorToString(color.isValid() ? color : QColor(0, 0, 0));
+}
+
+// The colour colorTextOf names, as a colour.
+QColor colorOf(const QString &name)
+{
+    const QColor color(name);
+    return color.isValid() ? color : QColor(0, 0, 0);
 }
 
 QString songTi() { return QObject::tr("宋体"); }
@@ -53,6 +61,34 @@ void StaticTextItem::changeLanguage(int language)
     m_params.nCurrentLanguage = language;
     const StaticTextProperty &e = m_params.entries.at(language);
     ItemPropertyEditor editor(this);
+    if (FastPaths::on()) {
+        // The same properties in the same order on the parts the paths reach, each found once:
+        // an open refreshes every static text twice.
+        using P = ItemPropertyEditor::Property;
+        QGraphicsItem *text = editor.part(QStringLiteral("mText"));
+        QGraphicsItem *frame = editor.part(QStringLiteral("mFramRect"));
+        const auto set = [](QGraphicsItem *part, P property, const QVariant &value) {
+            if (part)
+                ItemPropertyEditor::set(part, property, value);
+        };
+        set(text, P::FitSize, e.bFitSize);
+        set(text, P::Text, e.sText);
+        set(text, P::FontSize, e.nFontSize);
+        set(text, P::FontColor, colorOf(e.sFontColor));
+        set(frame, P::Pattern, e.nPattern);
+        set(text, P::FontBold, e.bBold);
+        set(text, P::FontItalic, e.bItalic);
+        set(text, P::UnderLine, e.bUnderline);
+        set(text, P::Alignment, e.nAlignment);
+        set(frame, P::FrontColor, colorOf(e.sFrontColor));
+        set(frame, P::BackColor, colorOf(e.sBackColor));
+        set(text, P::Font, e.sFontFamily);
+        if (projectVersionInForce() > 111) {
+            set(text, P::WordInterval, e.nLetterSpacing);
+            set(text, P::Alpha, e.nAlpha);
+        }
+        return;
+    }
     editor.setProperty(QStringLiteral("mText.bFitSize"), e.bFitSize);
     editor.setProperty(QStringLiteral("mText.Text"), e.sText);
     editor.setProperty(QStringLiteral("mText.FontSize"), e.nFontSize);

@@ -159,13 +159,17 @@ void ExteriorWidget::showPicture(int state)
     }
     DialogKit::plainSwatch.show(ui->btn_backcolor, picture.backColor);
     ui->check_Flick->setChecked(picture.nFlicker != 0);
-    const bool none = picture.nKind == 3;
-    ui->edit_path->setEnabled(!none);
-    ui->label_color->setEnabled(none);
-    ui->btn_backcolor->setEnabled(none);
-    ui->label_Trans->setEnabled(none);
-    ui->spin_Trans->setEnabled(none);
+    enablePictureFields(picture.nKind == 3);
     pictureChanged();
+}
+
+void ExteriorWidget::enablePictureFields(bool noPicture)
+{
+    ui->edit_path->setEnabled(!noPicture);
+    ui->label_color->setEnabled(noPicture);
+    ui->btn_backcolor->setEnabled(noPicture);
+    ui->label_Trans->setEnabled(noPicture);
+    ui->spin_Trans->setEnabled(noPicture);
 }
 
 void ExteriorWidget::showText(int state, int language)
@@ -421,6 +425,15 @@ void ExteriorWidget::loadFromItem(QGraphicsItem *item, bool previewOnly)
             previewItem->setFontFamily(defaultText.sFontFamily);
             previewItem->setPixelSize(ui->spin_Size->value());
         }
+        // The fields show the new control's first state as OK stores it: its text (none for a
+        // new multi-function button, not the form's sample), and its picture, with the colour
+        // and alpha of a state without one off, as when the control is opened again.
+        if (const StateText *text = currentText(); text && ui->edit_text->toPlainText() != text->sText) {
+            const QSignalBlocker block(ui->edit_text);
+            ui->edit_text->setPlainText(text->sText);
+        }
+        if (const StatePicture *picture = currentPicture())
+            enablePictureFields(picture->nKind == 3);
     } else if (auto *control = dynamic_cast<SwitchItem *>(item)) {
         nStateCount = int(control->texts.size());
         stateTexts = control->texts;

@@ -74,6 +74,7 @@ private slots:
 private:
     void setStateCount(int count);
     void showPicture(int state);
+    void enablePictureFields(bool noPicture);
     void showText(int state, int language);
     void storeTextStyle();
     // The record being edited, or null when the state or language names none.

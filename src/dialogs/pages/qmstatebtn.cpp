@@ -35,9 +35,15 @@ void QMStateBtn::on_CK_ASSame_clicked(bool on)
         ui->LE_WriteAddr->setText(ui->LE_Monitor->text());
     ui->LE_Monitor->setEnabled(!on);
     ui->LE_WriteAddr->setEnabled(!on);
+    // The panel writes to the monitor address then: a write address entered would be lost.
+    ui->PB_WriteAddr->setEnabled(!on);
 }
 
-void QMStateBtn::on_PB_MonitorAddr_clicked() { DialogKit::enterAddress(&monitorAddress, 1, this, ui->LE_Monitor); }
+void QMStateBtn::on_PB_MonitorAddr_clicked()
+{
+    if (DialogKit::enterAddress(&monitorAddress, 1, this, ui->LE_Monitor) && ui->CK_ASSame->isChecked())
+        ui->LE_WriteAddr->setText(ui->LE_Monitor->text());
+}
 
 void QMStateBtn::on_PB_WriteAddr_clicked() { DialogKit::enterAddress(&writeAddress, 1, this, ui->LE_WriteAddr); }
 

@@ -93,26 +93,22 @@ void ClockPropertyDialog::on_bReadByAddrTrigger_clicked(bool checked) { on_bRead
 
 void ClockPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    DialogKit::enterAddress(&m_writeAddr, 1, this);
-    ui->sWriteAddr->setText(m_writeAddr.sShowAddr);
+    DialogKit::enterAddress(&m_writeAddr, 1, this, ui->sWriteAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    DialogKit::enterAddress(&m_writeTrigger, 0, this);
-    ui->sWriteTriggerAddr->setText(m_writeTrigger.sShowAddr);
+    DialogKit::enterAddress(&m_writeTrigger, 0, this, ui->sWriteTriggerAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    DialogKit::enterAddress(&m_readAddr, 1, this);
-    ui->sReadAddr->setText(m_readAddr.sShowAddr);
+    DialogKit::enterAddress(&m_readAddr, 1, this, ui->sReadAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked()
 {
-    DialogKit::enterAddress(&m_readTrigger, 0, this);
-    ui->sReadTriggerAddr->setText(m_readTrigger.sShowAddr);
+    DialogKit::enterAddress(&m_readTrigger, 0, this, ui->sReadTriggerAddr);
 }
 
 void ClockPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 126); }

@@ -56,20 +56,17 @@ void DataTransPropertyDialog::dataTypeChanged(int index)
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    DialogKit::enterAddress(&m_trigger, 0, this);
-    ui->sTriggerAddr->setText(m_trigger.sShowAddr);
+    DialogKit::enterAddress(&m_trigger, 0, this, ui->sTriggerAddr);
 }
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    DialogKit::enterAddress(&m_src, dataKind(), this);
-    ui->sSrcAddr->setText(m_src.sShowAddr);
+    DialogKit::enterAddress(&m_src, dataKind(), this, ui->sSrcAddr);
 }
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    DialogKit::enterAddress(&m_dest, dataKind(), this);
-    ui->sDestAddr->setText(m_dest.sShowAddr);
+    DialogKit::enterAddress(&m_dest, dataKind(), this, ui->sDestAddr);
 }
 
 void DataTransPropertyDialog::accept()

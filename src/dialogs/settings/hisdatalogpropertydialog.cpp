@@ -195,20 +195,17 @@ void HisdatalogPropertyDialog::handleAddrNameChanged(const QString &text)
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    DialogKit::enterAddress(&m_read, 1, this);
-    ui->sReadAddr->setText(m_read.sShowAddr);
+    DialogKit::enterAddress(&m_read, 1, this, ui->sReadAddr);
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    DialogKit::enterAddress(&m_trigger, 0, this);
-    ui->sTriggerAddr->setText(m_trigger.sShowAddr);
+    DialogKit::enterAddress(&m_trigger, 0, this, ui->sTriggerAddr);
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    DialogKit::enterAddress(&m_fullNotice, 0, this);
-    ui->sFullNoticAddr->setText(m_fullNotice.sShowAddr);
+    DialogKit::enterAddress(&m_fullNotice, 0, this, ui->sFullNoticAddr);
 }
 
 void HisdatalogPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 135); }

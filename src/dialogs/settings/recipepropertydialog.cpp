@@ -266,16 +266,14 @@ void RecipePropertyDialog::handleCopyRecipe()
 
 void RecipePropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    DialogKit::enterAddress(&m_writeAddr, 1, this);
-    ui->sWRecipeAddr->setText(m_writeAddr.sShowAddr);
-    if (ui->bRRecipeFromPlc->isChecked() && ui->bRaddrSameWaddr->isChecked())
+    if (DialogKit::enterAddress(&m_writeAddr, 1, this, ui->sWRecipeAddr) && ui->bRRecipeFromPlc->isChecked()
+        && ui->bRaddrSameWaddr->isChecked())
         ui->sRRecipeAddr->setText(m_writeAddr.sShowAddr);
 }
 
 void RecipePropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    DialogKit::enterAddress(&m_readAddr, 1, this);
-    ui->sRRecipeAddr->setText(m_readAddr.sShowAddr);
+    DialogKit::enterAddress(&m_readAddr, 1, this, ui->sRRecipeAddr);
 }
 
 void RecipePropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 131); }

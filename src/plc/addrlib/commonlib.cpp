@@ -1,6 +1,7 @@
 // PLC address rules for the studio: register names, number bases and ranges per PLC maker and
 // protocol, read from the serial driver catalogue (Link/serial/ beside this library).
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -317,15 +321,8 @@ void applyRange(Reg &r, const std::string &range)
     }
 }
 
-bool loadDriver(const AddrLibParam &param, Driver *driver)
+bool readDriver(const std::filesystem::path &file, Driver *driver)
 {
-    if (!param.sMaker || !param.sProtocol || !*param.sMaker || !*param.sProtocol)
-        return false;
-    const std::filesystem::path serial = programFolder() / "Link" / "serial";
-    std::filesystem::path makerDir, file;
-    if (!findEntry(serial, param.sMaker, &makerDir)
-        || !findEntry(makerDir, std::string(param.sProtocol) + ".ini", &file))
-        return false;
     std::ifstream in(file);
     if (!in)
         return false;
@@ -362,6 +359,56 @@ bool loadDriver(const AddrLibParam &param, Driver *driver)
         driver->regs.push_back(r);
     }
     return true;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+}
+
+// Drivers as read, by maker and protocol as asked: a compile asks for the addresses of a link
+// thousands of times, and each answer scanned two folders and read the file again. A driver is
+// read anew once its file is changed, replaced or gone.
+struct KeptDriver
+{
+    std::filesystem::path file;
+    struct stat seen;
+    std::shared_ptr<const Driver> driver;
+};
+
+std::mutex keptDriversMutex;
+std::map<std::string, KeptDriver> keptDrivers;
+
+std::shared_ptr<const Driver> loadDriver(const AddrLibParam &param)
+{
+    if (!param.sMaker || !param.sProtocol || !*param.sMaker || !*param.sProtocol)
+        return nullptr;
+    std::string key = param.sMaker;
+    key += '\0';
+    key += param.sProtocol;
+    const std::lock_guard<std::mutex> lock(keptDriversMutex);
+    const auto found = keptDrivers.find(key);
+    if (found != keptDrivers.end()) {
+        struct stat now {};
+        if (::stat(found->second.file.c_str(), &now) == 0 && sameFile(now, found->second.seen))
+            return found->second.driver;
+        keptDrivers.erase(found);
+    }
+    const std::filesystem::path serial = programFolder() / "Link" / "serial";
+    KeptDriver kept;
+    std::filesystem::path makerDir;
+    // The file's identity is taken before it is read: a change while it is read shows next time.
+    if (!findEntry(serial, param.sMaker, &makerDir)
+        || !findEntry(makerDir, std::string(param.sProtocol) + ".ini", &kept.file)
+        || ::stat(kept.file.c_str(), &kept.seen) != 0)
+        return nullptr;
+    auto driver = std::make_shared<Driver>();
+    if (!readDriver(kept.file, driver.get()))
+        return nullptr;
+    kept.driver = driver;
+    keptDrivers.emplace(std::move(key), std::move(kept));
+    return driver;
 }
 
 int regIndex(const Driver &d, const char *name32)
@@ -433,9 +480,10 @@ void putLe32(unsigned char *p, int32_t v)
 // (1 bit, 2 word, else any register).
 ADDRLIB_EXPORT int checkStrAddr(AddrLibParam param, int kind, AddrLibAddress *out)
 {
-    Driver d;
-    if (!loadDriver(param, &d))
+    const std::shared_ptr<const Driver> driver = loadDriver(param);
+    if (!driver)
         return kNoDriver;
+    const Driver &d = *driver;
     const std::string text = param.sAddr ? param.sAddr : "";
     if (text.empty())
         return kEmpty;
@@ -473,9 +521,10 @@ ADDRLIB_EXPORT int checkStrAddr(AddrLibParam param, int kind, AddrLibAddress *ou
 // Checks a register and number given apart (the address input dialog's entry).
 ADDRLIB_EXPORT int checkAddrCorrect(AddrLibParam param, AddrLibAddress address, int kind)
 {
-    Driver d;
-    if (!loadDriver(param, &d))
+    const std::shared_ptr<const Driver> driver = loadDriver(param);
+    if (!driver)
         return kNoDriver;
+    const Driver &d = *driver;
     const int i = regIndex(d, address.sRegName);
     if (i < 0)
         return kFormat;
@@ -488,9 +537,10 @@ ADDRLIB_EXPORT int checkAddrCorrect(AddrLibParam param, AddrLibAddress address, 
 // The one-byte code by which the panel names a register: its 1-based place in the table.
 ADDRLIB_EXPORT bool getConVertNameFromReg(AddrLibParam param, AddrLibAddress address, unsigned char *code)
 {
-    Driver d;
-    if (!code || !loadDriver(param, &d))
+    const std::shared_ptr<const Driver> driver = code ? loadDriver(param) : nullptr;
+    if (!driver)
         return false;
+    const Driver &d = *driver;
     const int i = regIndex(d, address.sRegName);
     if (i < 0 || i > 254)
         return false;
@@ -501,9 +551,10 @@ ADDRLIB_EXPORT bool getConVertNameFromReg(AddrLibParam param, AddrLibAddress add
 // The address number as the panel uses it, in a 20-byte use record (bytes 12-15).
 ADDRLIB_EXPORT bool addrStringToInt(AddrLibParam param, AddrLibAddress address, unsigned char *result)
 {
-    Driver d;
-    if (!result || !loadDriver(param, &d))
+    const std::shared_ptr<const Driver> driver = result ? loadDriver(param) : nullptr;
+    if (!driver)
         return false;
+    const Driver &d = *driver;
     const int i = regIndex(d, address.sRegName);
     if (i < 0)
         return false;
@@ -525,9 +576,10 @@ ADDRLIB_EXPORT bool addrStringToInt(AddrLibParam param, AddrLibAddress address, 
 // notation; stops at the end of the register's range.
 ADDRLIB_EXPORT int addrsMutilCopy(AddrLibParam param, AddrLibAddress source, AddrLibList *out, int step, int count)
 {
-    Driver d;
-    if (!out || !loadDriver(param, &d))
+    const std::shared_ptr<const Driver> driver = out ? loadDriver(param) : nullptr;
+    if (!driver)
         return 0;
+    const Driver &d = *driver;
     const int i = regIndex(d, source.sRegName);
     if (i < 0)
         return 0;
