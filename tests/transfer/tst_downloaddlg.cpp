@@ -1,5 +1,6 @@
 #include "compiler/compilefixture.h"
 #include "downloadfixture.h"
+#include "common/unreadablefile.h"
 #include "common/testmain.h"
 
 #include "core/vtldialogs.h"
@@ -209,7 +210,7 @@ private slots:
         h.f.writeCompiledProject();
         const QString alarms = h.f.env.path(QStringLiteral("compile/AlarmPara.dat"));
         QFile::remove(alarms);
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), alarms));
+        VTL_MAKE_UNREADABLE_OR_SKIP(alarms);
         DownLoadDlg dlg(h.hooks);
         dlg.show();
         QTest::mouseClick(child<QPushButton>(dlg, "m_downloadbtn"), Qt::LeftButton);

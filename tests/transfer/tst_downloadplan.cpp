@@ -6,6 +6,7 @@
 #include "recordingline.h"
 #include "transfer/transferfiles.h"
 #include "common/testmain.h"
+#include "common/unreadablefile.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -540,13 +541,7 @@ private slots:
         QVERIFY(QFile::rename(path, aside));
         const auto putBack = qScopeGuard([&] { QFile::remove(path), QFile::rename(aside, path); });
         // Opens, and fails at its first read.
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
-        {
-            QFile link(path);
-            QVERIFY(link.open(QIODevice::ReadOnly));
-            link.readAll();
-            QVERIFY(link.error() != QFileDevice::NoError);
-        }
+        VTL_MAKE_UNREADABLE_OR_SKIP(path);
         RecordingLine line(planProject(f, model), kind);
         QVERIFY(!line.sendParts());
         QCOMPARE(line.texts.last(), QStringLiteral("文件%1读取失败").arg(file));

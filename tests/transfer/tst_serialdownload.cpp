@@ -1,5 +1,6 @@
 // The serial download over a pseudo-terminal against a fake panel.
 #include "serialfixture.h"
+#include "common/unreadablefile.h"
 #include "common/testmain.h"
 
 #include "fakepanel.h"
@@ -357,7 +358,7 @@ private slots:
         SerialFixture f(1);
         f.writeCompiledProject();
         QDir().mkpath(f.env.path(QStringLiteral("Firmware")));
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.env.path(QStringLiteral("Firmware/RMX043.bin"))));
+        VTL_MAKE_UNREADABLE_OR_SKIP(f.env.path(QStringLiteral("Firmware/RMX043.bin")));
         f.panel.version = 112;
         f.panel.start();
         const Run run = download(f.project());
