@@ -133,12 +133,6 @@ void SceneAccess::renderAlone(QGraphicsScene *scene, QGraphicsItem *item, QPaint
 
 void SceneAccess::renderAll(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source)
 {
-    if (!scene)
-        return;
-    const QList<QGraphicsItem *> hidden = hiddenAids().value(scene);
-    for (QGraphicsItem *item : hidden)
-        item->setVisible(true);
-    scene->render(painter, target, source, Qt::IgnoreAspectRatio);
-    for (QGraphicsItem *item : hidden)
-        item->setVisible(false);
+    // Everything the panel shows there; a padlock or a handle is the editor's and stays out.
+    renderBackground(scene, painter, target, source, nullptr);
 }

@@ -44,7 +44,8 @@ void renderBackground(QGraphicsScene *scene, QPainter *painter, const QRectF &ta
 // One control alone over the scene's background, as the scene draws it.
 void renderAlone(QGraphicsScene *scene, QGraphicsItem *item, QPainter *painter, const QRectF &target,
                  const QRectF &source);
-// The scene as it shows, editor aids included (an open donut is drawn over what lies beneath it).
+// The scene as the panel shows it, without editor aids (an open donut is drawn over what lies
+// beneath it).
 void renderAll(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source);
 
 } // namespace SceneAccess

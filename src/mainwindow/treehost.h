@@ -19,7 +19,8 @@ public:
     // The scene the editing view shows and the control count of the status bar.
     virtual VtlDrawScene *currentScene() const = 0;
     virtual void setControlCount(int count) = 0;
-    // Empties and disables the status bar's fields of the selected item and of the page.
+    // Empties and disables the status bar's fields of the selected item and of the page, and
+    // empties the resolution and the state combo.
     virtual void clearItemFields() = 0;
 
     // The link nodes: a link's dialog, a device's protocol, and the two link menus' entries.

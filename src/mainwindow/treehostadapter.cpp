@@ -8,8 +8,10 @@
 #include "mainwindow/screenactions.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 QWidget *TreeHostAdapter::dialogParent() const { return w; }
 
@@ -38,6 +40,14 @@ void TreeHostAdapter::clearItemFields()
         w->controlCountEdit->setText(QString());
     if (w->pageMemoryEdit)
         w->pageMemoryEdit->setText(QString());
+    // The model's resolution and the selected control's states go with the screens; a project
+    // shown again names its own.
+    if (w->resolutionEdit)
+        w->resolutionEdit->setText(QString());
+    if (w->stateCombo) {
+        const QSignalBlocker held(w->stateCombo);
+        w->stateCombo->clear();
+    }
 }
 
 void TreeHostAdapter::openLink(const QString &linkText) { w->linkActions->openLink(linkText); }

@@ -4,6 +4,8 @@
 // rectangle with a kind, a record and picture facts), and helpers to run a whole compile and
 // read what it wrote.
 #include "macro/fakemake.h"
+#include "format/controlpara.h"
+#include "format/piclen.h"
 #include "compiler/compileactions.h"
 #include "compiler/compilecontexts.h"
 #include "compiler/compilefiles.h"
@@ -39,6 +41,8 @@
 #include <QtTest>
 
 #include <lzo/lzo1x.h>
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <functional>
 
@@ -74,6 +78,12 @@ public:
     {
         calls << QStringLiteral("Pic(%1,%2)").arg(state).arg(language);
     }
+    void ensureLanguageEntries(int flag, int languageCount) override
+    {
+        ensured << QStringLiteral("Ensure(%1,%2)").arg(flag).arg(languageCount);
+    }
+    int currentState() const override { return shownState; }
+    int currentLanguage() const override { return shownLanguage; }
     void compileItem(const ControlContext &project, int screenIndex, int *counter, int controlIndex) override
     {
         if (onCompile)
@@ -82,6 +92,9 @@ public:
         const LeBuffer out(record);
         out.putU8(0, quint32(controlKind));
         out.putU8(1, quint32(screenIndex));
+        // Its place as the real records hold it; the picture's offset and size at 8 and 12.
+        out.putI16(CTL_X, qint16(int(sceneBoundingRect().x() + 0.5)));
+        out.putI16(CTL_Y, qint16(int(sceneBoundingRect().y() + 0.5)));
         out.putI32(8, qint32(project.pictureOffset(controlIndex)));
         out.putI32(12, qint32(project.pictureSize(controlIndex)));
         // As the real controls do: a record that did not reach the file is counted.
@@ -95,6 +108,10 @@ public:
     QVector<QColor> languageColors;
     QVector<PlcAddress> addresses;
     QStringList calls;
+    QStringList ensured;
+    // The state and language the editor shows (a group's default: none).
+    int shownState = -1;
+    int shownLanguage = -1;
     std::function<void()> onCompile;
     // Called on the GUI thread as the compile changes the control's state for its pictures.
     std::function<void()> onChangeState;
@@ -120,6 +137,9 @@ struct TestCompileHost : public CompileHost
     int messagesShown = 0;
     QString pageSize;
     QString treeFirstScreen;
+    // Called as the compile packs the archive: on the GUI thread, in the fresh compile folder,
+    // before any screen is compiled.
+    std::function<void()> onPack;
 
     explicit TestCompileHost(Project &project) : project(project) {}
 
@@ -148,6 +168,8 @@ struct TestCompileHost : public CompileHost
     // The window's archive is tested with the window; here a few bytes stand in for it.
     bool packArchive(const QString &target, QString *error) override
     {
+        if (onPack)
+            onPack();
         return safeWriteFile(target, QByteArray("archive"), error);
     }
     // The project's address index, built afresh as the window's host builds it.
@@ -307,4 +329,63 @@ struct CompileFixture
         return out;
     }
     static QByteArray pixel(const QByteArray &picture, int width, int x, int y) { return picture.mid((y * width + x) * 2, 2); }
+
+    // An entry of a zip archive: as stored and as read back.
+    struct ArchiveEntry
+    {
+        QByteArray packed;
+        QByteArray content;
+        quint32 crc = 0;
+        int method = -1;
+        int level = -1;
+    };
+    static QMap<QString, ArchiveEntry> archiveEntries(const QString &path)
+    {
+        QMap<QString, ArchiveEntry> out;
+        QuaZip zip(path);
+        zip.setFileNameCodec("UTF-8");
+        if (!zip.open(QuaZip::mdUnzip))
+            return out;
+        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+            ArchiveEntry e;
+            QuaZipFileInfo64 info;
+            zip.getCurrentFileInfo(&info);
+            e.crc = info.crc;
+            QuaZipFile raw(&zip);
+            if (raw.open(QIODevice::ReadOnly, &e.method, &e.level, true))
+                e.packed = raw.readAll();
+            raw.close();
+            QuaZipFile plain(&zip);
+            if (plain.open(QIODevice::ReadOnly))
+                e.content = plain.readAll();
+            out.insert(zip.getCurrentFileName(), e);
+        }
+        return out;
+    }
+
+    // A screen's control pictures as the panel reads them: its chunks of ControlPixel.dat
+    // (after those of the screens before it) unpacked one after the other; empty when a
+    // chunk lies past the file or does not unpack.
+    QByteArray screenPictureStream(int screen) const
+    {
+        const QByteArray lengths = read(QStringLiteral("PicLenPara.dat")), pixels = read(QStringLiteral("ControlPixel.dat"));
+        quint32 from = 0;
+        for (int s = 0; s < screen; ++s)
+            from += u32(lengths, PICLEN_CONTROLS + 4 * s);
+        QByteArray stream;
+        const quint32 chunks = u32(lengths, PICLEN_CHUNK_COUNT + 4 * screen);
+        for (quint32 c = 0; c < chunks; ++c) {
+            const quint32 size = u32(lengths, PICLEN_CHUNKS + screen * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
+            QByteArray out(1 << 20, '\0');
+            lzo_uint n = lzo_uint(out.size());
+            if (from + size > quint32(pixels.size())
+                || lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
+                                         reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr)
+                       != LZO_E_OK)
+                return QByteArray();
+            stream += out.left(int(n));
+            from += size;
+        }
+        return stream;
+    }
 };

@@ -16,6 +16,7 @@
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
+#include "format/piclen.h"
 #include "format/showpara.h"
 #include "items/qelipseitem.h"
 #include "items/qpixmapitem.h"
@@ -85,6 +86,12 @@ private slots:
     void picturesLeaveTheSceneAsItWas();
     void everyKindCompilesForTheContextItIsHanded_data();
     void everyKindCompilesForTheContextItIsHanded();
+    void controlsOfManySizesTakeTheirOwnPictures();
+    void aControlOfTheSizeBeforeItShowsNothingOfThatOne();
+    void everyModesPicturesInTheirOrder_data();
+    void everyModesPicturesInTheirOrder();
+    void numberDisplayPicturesFollowTheModel_data();
+    void numberDisplayPicturesFollowTheModel();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -324,6 +331,9 @@ void TstCompileControls::lockedControlsCompileAsUnlocked_data()
     QTest::newRow("switch (a picture of its own)") << 0;
     QTest::newRow("static text (drawn into the background)") << 1;
     QTest::newRow("rectangle") << 2;
+    // An open ring is drawn over what lies beneath it; a padlock there is the editor's.
+    QTest::newRow("rectangle beneath an open ring") << 3;
+    QTest::newRow("switch drawn after an open ring") << 4;
 }
 
 // The padlock a locked item shows is the editor's: the panel's pictures are the same bytes
@@ -345,6 +355,26 @@ void TstCompileControls::lockedControlsCompileAsUnlocked()
         auto *rect = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
         rect->setBackColor(Qt::yellow);
         item = rect;
+    }
+    if (which == 4) {
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        item = sw;
+    }
+    if (which >= 3) {
+        // Three quarters of a ring over the item's corner, above it: compiled first.
+        auto *chart = new ChartItem;
+        auto *ring = new QElipseItem(QRectF(QPointF(20, 10), QSizeF(80, 80)));
+        ring->setName("mDonut1");
+        chart->addToGroup(ring);
+        chart->nChartType = 3;
+        DonutParams p;
+        p.nSpanAngle = 270;
+        p.nRadius = 40;
+        p.nFillWidth = 6;
+        p.sMonitorAddr = "LW6";
+        chart->setDonutParams(p);
+        scene->addItemWithZ(chart, 5);
     }
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -410,6 +440,264 @@ void TstCompileControls::everyKindCompilesForTheContextItIsHanded()
     QVERIFY(QDir(env.programFolder()).mkpath(QStringLiteral("compile/ControlPara.dat")));
     control->compileItem(project, 0, &errors, 3);
     QCOMPARE(errors, 1);
+}
+
+
+// Seventy controls of seventy sizes on a screen, two of no width or height among them, and
+// a second screen after it: each record points at its own control's picture, the pictures
+// follow one another, a control of no size takes no bytes and shifts none, and a second
+// compile (its images drawn over the kept ones) gives the same bytes.
+void TstCompileControls::controlsOfManySizesTakeTheirOwnPictures()
+{
+    CompileFixture f;
+    QHash<QPoint, QColor> colours;  // a record's place, the colour of its control
+    QHash<QPoint, QSize> sizes;
+    for (int screen = 0; screen < 2; ++screen) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(screen + 1));
+        for (int i = 0; i < 70 + 2 * (1 - screen); ++i) {
+            const int x = (i % 10) * 48 + screen, y = (i / 10) * 34 + 1;
+            qreal w = 5 + (i % 10) * 3 + screen, h = 4 + (i / 10) * 2;
+            if (i == 70)
+                w = 0.3;
+            else if (i == 71)
+                h = 0.4;
+            const QColor colour((i * 3) % 256, 255 - (i * 3) % 256, (i * 37 + screen * 90) % 256);
+            f.addControl(scene, KIND_MOVING_TRACK, QRectF(x, i >= 70 ? 250 : y, w, h), colour);
+            colours.insert(QPoint(x, i >= 70 ? 250 : y), colour);
+            sizes.insert(QPoint(x, i >= 70 ? 250 : y), QSize(int(w + 0.5), int(h + 0.5)));
+        }
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), (72 + 70) * 640);
+    const QByteArray firstPixels = f.read(QStringLiteral("ControlPixel.dat"));
+    int record = 0;
+    for (int screen = 0; screen < 2; ++screen) {
+        const QByteArray stream = f.screenPictureStream(screen);
+        QVERIFY(!stream.isEmpty());
+        quint32 next = 0;
+        const int count = screen == 0 ? 72 : 70;
+        for (int r = 0; r < count; ++r, ++record) {
+            const char *at = records.constData() + record * 640;
+            const QPoint place(qFromLittleEndian<qint16>(at + CTL_X), qFromLittleEndian<qint16>(at + CTL_Y));
+            QVERIFY2(colours.contains(place), qPrintable(QStringLiteral("%1,%2").arg(place.x()).arg(place.y())));
+            const QSize size = sizes.value(place);
+            // The stand-in control's record: its picture's offset at 8, its bytes at 12.
+            const quint32 offset = qFromLittleEndian<quint32>(at + 8);
+            const quint32 bytes = qFromLittleEndian<quint32>(at + 12);
+            QCOMPARE(offset, next);
+            QCOMPARE(bytes, quint32(size.width() * size.height() * 2));
+            next += bytes;
+            if (bytes == 0)
+                continue;
+            const QColor c = colours.value(place);
+            const quint16 want = quint16(VTL_RGB565(c.rgb()));
+            const int centre = int(offset) + ((size.height() / 2) * size.width() + size.width() / 2) * 2;
+            QCOMPARE(qFromLittleEndian<quint16>(stream.constData() + centre), want);
+        }
+        QCOMPARE(quint32(stream.size()), next);
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPixel.dat")), firstPixels);
+}
+
+// Controls of one size, opaque and clear in turn, drawn into the same kept image one after
+// another: a clear one's picture shows the screen's colour behind it, none of the control
+// drawn before it.
+void TstCompileControls::aControlOfTheSizeBeforeItShowsNothingOfThatOne()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    scene->backColor = QColor(250, 250, 0);
+    const QList<QColor> colours{Qt::red, Qt::transparent, Qt::green, Qt::transparent, Qt::blue};
+    QHash<int, quint16> wanted;  // by x
+    for (int i = 0; i < colours.size(); ++i) {
+        f.addControl(scene, KIND_MOVING_TRACK, QRectF(10 + 40 * i, 20, 12, 10), colours.at(i));
+        const QColor shown = colours.at(i).alpha() ? colours.at(i) : scene->backColor;
+        wanted.insert(10 + 40 * i, quint16(VTL_RGB565(shown.rgb())));
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), int(colours.size()) * 640);
+    const QByteArray stream = f.screenPictureStream(0);
+    for (int r = 0; r < colours.size(); ++r) {
+        const char *at = records.constData() + r * 640;
+        const int x = qFromLittleEndian<qint16>(at + CTL_X);
+        const quint32 offset = qFromLittleEndian<quint32>(at + 8);
+        QCOMPARE(qFromLittleEndian<quint32>(at + 12), quint32(12 * 10 * 2));
+        for (int p = 0; p < 12 * 10; ++p)
+            QCOMPARE(qFromLittleEndian<quint16>(stream.constData() + offset + 2 * p), wanted.value(x));
+    }
+}
+
+Q_DECLARE_METATYPE(ControlPictureFacts)
+
+// Each kind of control in each of its modes, in a project of two languages whose second is
+// current, the control showing its third state in its first language: the states and
+// pictures the compile puts it in, in their order, the pictures it renders (each at the
+// control's box, grown by the margin of the kinds that draw a frame around it), the language
+// entries it makes first, and the kinds drawn into the background, with no record.
+void TstCompileControls::everyModesPicturesInTheirOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<ControlPictureFacts>("facts");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<int>("renders");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QString>("ensured");
+    const auto facts = [](const std::function<void(ControlPictureFacts &)> &set) {
+        ControlPictureFacts f;
+        set(f);
+        return f;
+    };
+    const auto sw = [&](int op, int monitor, QVector<int> flicker, int states = 1) {
+        return facts([=](ControlPictureFacts &f) {
+            f.switchOperation = op;
+            f.monitorMode = monitor;
+            f.stateFlicker = flicker;
+            f.stateCount = states;
+            f.monitorStateCount = 3;
+            f.multiStateCount = 4;
+        });
+    };
+    const ControlPictureFacts plain;
+    QTest::newRow("switch, bit, two states") << int(KIND_SWITCH) << sw(0, 1, {0, 0}, 2)
+                                            << "All(1,0) All(0,0) All(1,1) All(0,1) All(2,0)" << 4 << 0 << "Ensure(2,2)";
+    QTest::newRow("switch, bit, both flicker") << int(KIND_SWITCH) << sw(0, 1, {1, 1}, 2)
+                                              << "All(1,0) Pic(1,0) All(0,0) Pic(0,0) All(1,1) Pic(1,1) All(0,1) Pic(0,1) All(2,0)"
+                                              << 8 << 0 << "Ensure(2,2)";
+    QTest::newRow("switch, screen, ON flickers") << int(KIND_SWITCH) << sw(2, 1, {0, 1})
+                                                << "All(1,0) Pic(1,0) All(0,0) All(1,1) Pic(1,1) All(0,1) All(2,0)" << 6 << 0
+                                                << "Ensure(1,2)";
+    QTest::newRow("switch, word, flickers") << int(KIND_SWITCH) << sw(1, 1, {1})
+                                           << "All(0,0) Pic(0,0) All(0,1) Pic(0,1) All(2,0)" << 4 << 0 << "Ensure(1,2)";
+    QTest::newRow("switch, function") << int(KIND_SWITCH) << sw(3, 0, {}) << "All(0,0) All(0,1) All(2,0)" << 2 << 0
+                                     << "Ensure(1,2)";
+    QTest::newRow("switch, lamp of three states") << int(KIND_SWITCH) << sw(4, 0, {})
+                                                 << "All(0,0) All(1,0) All(2,0) All(0,1) All(1,1) All(2,1) All(2,0)" << 6 << 0
+                                                 << "Ensure(1,2)";
+    QTest::newRow("switch, multi-state of four") << int(KIND_SWITCH) << sw(5, 0, {})
+                                                << "All(0,0) All(1,0) All(2,0) All(3,0) All(0,1) All(1,1) All(2,1) All(3,1) All(2,0)"
+                                                << 8 << 0 << "Ensure(1,2)";
+    const auto chart = [&](int type, bool full = false) {
+        return facts([=](ControlPictureFacts &f) {
+            f.chartType = type;
+            f.donutLineWidth = 4;
+            f.donutFullCircle = full;
+        });
+    };
+    QTest::newRow("chart, bar") << int(KIND_CHART) << chart(0) << "Pic(0,0) Pic(1,0) All(0,0)" << 2 << 0 << "";
+    QTest::newRow("chart, meter") << int(KIND_CHART) << chart(2) << "Pic(0,0) Pic(1,0)" << 1 << 0 << "";
+    QTest::newRow("chart, open ring") << int(KIND_CHART) << chart(3) << "Pic(0,0) Pic(1,0)" << 1 << 5 << "";
+    QTest::newRow("chart, full ring") << int(KIND_CHART) << chart(3, true) << "Pic(0,0) Pic(1,0)" << 1 << 5 << "";
+    QTest::newRow("number") << int(KIND_NUMBER) << plain << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3 << 0 << "";
+    QTest::newRow("text display") << int(KIND_ASCII) << plain << "Pic(0,0) All(2,0)" << 1 << 0 << "";
+    QTest::newRow("date and time") << int(KIND_DATETIME) << plain << "Pic(0,0) All(2,0)" << 1 << 0 << "";
+    for (int kind : {int(KIND_DATA_GROUP), int(KIND_XY_CURVE), int(KIND_HISTORY_TREND), int(KIND_TREND)})
+        QTest::newRow(qPrintable(QStringLiteral("curve kind %1").arg(kind))) << kind << plain << "Pic(0,0) Pic(1,0)" << 1 << 0 << "";
+    QTest::newRow("picture, one") << int(KIND_PICTURE) << plain << "All(0,0) All(0,0)" << 1 << 0 << "";
+    QTest::newRow("picture, three states") << int(KIND_PICTURE) << facts([](ControlPictureFacts &f) {
+        f.multiPicture = true;
+        f.pictureStateCount = 3;
+    }) << "All(0,0) All(1,0) All(2,0) All(0,0)" << 3 << 0 << "";
+    QTest::newRow("alarm display") << int(KIND_ALARM) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "";
+    QTest::newRow("alarm history") << int(KIND_ALARM_HISTORY) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "";
+    QTest::newRow("alarm bar") << int(KIND_ALARM_BAR) << plain << "Pic(0,0) All(0,0)" << 1 << 0 << "";
+    QTest::newRow("flow block") << int(KIND_FLOW_BLOCK) << plain << "Pic(0,0) Pic(1,0) Pic(2,0) Pic(0,0)" << 3 << 0 << "";
+    QTest::newRow("static text") << int(KIND_STATIC_TEXT) << plain << "All(0,0) All(0,1) All(2,1)" << 2 << 0 << "Ensure(1,2)";
+    QTest::newRow("history data") << int(KIND_HISTORY_DATA) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "Ensure(1,2)";
+    QTest::newRow("GIF of three frames") << int(KIND_STATIC_PICTURE) << facts([](ControlPictureFacts &f) {
+        f.gifFrameCount = 3;
+    }) << "All(0,0) All(1,0) All(2,0) All(0,0)" << 3 << 0 << "";
+    QTest::newRow("message display") << int(KIND_MESSAGE) << plain << "Pic(2,0) All(2,1)" << 1 << 0 << "Ensure(1,2)";
+    QTest::newRow("multifunction") << int(KIND_MULTIFUNCTION) << plain << "All(0,0) Pic(0,0) All(0,1) Pic(0,1) All(2,1)" << 4
+                                   << 0 << "Ensure(1,2)";
+    QTest::newRow("drop-down") << int(KIND_DROPDOWN) << plain << "All(0,0)" << 1 << 0 << "";
+    QTest::newRow("moving track") << int(KIND_MOVING_TRACK) << plain << "All(0,0)" << 1 << 0 << "";
+    for (int kind : {int(KIND_ANIMATION), int(KIND_KEYBOARD), int(KIND_SCALE_MARKS), int(KIND_TABLE), int(KIND_SCHEDULER),
+                     int(KIND_ROLLER)})
+        QTest::newRow(qPrintable(QStringLiteral("background kind %1").arg(kind))) << kind << plain << "" << 0 << 0 << "";
+}
+
+void TstCompileControls::everyModesPicturesInTheirOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(ControlPictureFacts, facts);
+    QFETCH(QString, calls);
+    QFETCH(int, renders);
+    QFETCH(int, margin);
+    QFETCH(QString, ensured);
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    f.params.nCurrentLanguage = 1;
+    // The history kinds need a collection to compile.
+    HisdatalogProperty log;
+    log.sDataAddr.sRegName = QStringLiteral("LW");
+    log.sDataAddr.nRegIndex = 1;
+    log.sDataAddr.bWordAddr = 1;
+    log.sDataAddr.sAddrNum = QStringLiteral("310");
+    log.sDataAddr.sShowAddr = QStringLiteral("LW310");
+    f.settings.vHisdatalog = {log};
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    FakeControl *control = f.addControl(scene, kind, QRectF(20, 30, 40, 30), Qt::red);
+    control->facts = facts;
+    control->shownState = 2;
+    control->shownLanguage = 0;
+    QVERIFY2(f.compile(), qPrintable(f.rows().join('\n')));
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(control->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(control->ensured.join(QLatin1Char(' ')), ensured);
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QCOMPARE(CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT), quint32(renders));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), renders ? 640 : 0);
+    if (!renders)
+        return;
+    const int bytes = (40 + 2 * margin) * (30 + 2 * margin) * 2;
+    QCOMPARE(CompileFixture::u32(records, 12), quint32(renders * bytes));
+    QList<quint32> chunks;
+    for (int i = 0; i < renders; ++i)
+        chunks << CompileFixture::u32(lengths, PICLEN_CHUNKS + 4 * i);
+    QCOMPARE(CompileFixture::unpack(f.read(QStringLiteral("ControlPixel.dat")), chunks, QList<int>(renders, bytes)).size(), renders);
+}
+
+// The number display's normal, high and low pictures are three on most models; on the 7-inch
+// and the 5-inch H the panel draws the three from one.
+void TstCompileControls::numberDisplayPicturesFollowTheModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<int>("renders");
+    QTest::newRow("4.3-inch") << "RMX043" << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3;
+    QTest::newRow("5-inch") << "RMX050" << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3;
+    QTest::newRow("5-inch H") << "RMX050H" << "Pic(0,0) All(2,0)" << 1;
+    QTest::newRow("7-inch") << "RMX070" << "Pic(0,0) All(2,0)" << 1;
+}
+
+void TstCompileControls::numberDisplayPicturesFollowTheModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, calls);
+    QFETCH(int, renders);
+    CompileFixture f;
+    f.params.sModelName = model;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"), 0, 800, 480);
+    FakeControl *first = f.addControl(scene, KIND_NUMBER, QRectF(20, 30, 40, 30), Qt::red);
+    FakeControl *second = f.addControl(scene, KIND_NUMBER, QRectF(100, 30, 50, 20), Qt::blue);
+    for (FakeControl *c : {first, second})
+        c->shownState = 2;
+    QVERIFY2(f.compile() && f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(first->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(second->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), PICLEN_CHUNK_COUNT), quint32(2 * renders));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), 2 * 640);
+    // Each record holds the bytes of its own control's pictures, the later-placed one first.
+    QCOMPARE(CompileFixture::u32(records, 12), quint32(renders * 50 * 20 * 2));
+    QCOMPARE(CompileFixture::u32(records, 640 + 12), quint32(renders * 40 * 30 * 2));
 }
 
 VTL_TEST_MAIN(TstCompileControls)

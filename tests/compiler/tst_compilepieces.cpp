@@ -217,6 +217,14 @@ void TstCompilePieces::compileOrderIsThatOfEveryPairCompared_data()
     for (int i = 0; i < 30; ++i)
         same << QRectF(10, 10, 30, 30);
     QTest::newRow("all in one place") << same << 2;
+    // No grid can be laid: no item has a size, or the bounds are too far apart to divide.
+    QList<QRectF> flat;
+    for (int i = 0; i < 30; ++i)
+        flat << QRectF(10 + (i % 3) * 5, i * 4, i % 2 ? 0 : 20, i % 2 ? 8 : 0);
+    QTest::newRow("no item with a size") << flat << 2;
+    QList<QRectF> vast = scattered(30, 19, false);
+    vast << QRectF(-1e308, 20, 1e307, 10) << QRectF(9e307, 20, 1e307, 10) << QRectF(-1e308, 25, 1.8e308, 1);
+    QTest::newRow("bounds too far apart to divide") << vast << 2;
 }
 
 void TstCompilePieces::compileOrderIsThatOfEveryPairCompared()

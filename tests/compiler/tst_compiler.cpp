@@ -11,6 +11,7 @@
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "format/piclen.h"
+#include "format/sheetpara.h"
 #include "project/projectarchive.h"
 #include "ui_mainwindow.h"
 
@@ -31,19 +32,28 @@ private slots:
     void recompiledArchiveHoldsWhatDeflateMakesOfTheFiles();
     void refusedStarts_data();
     void refusedStarts();
+    void addressRefusalsNameTheirPlaceInEitherLanguage_data();
+    void addressRefusalsNameTheirPlaceInEitherLanguage();
     void unsavedProjectIsSavedFirst_data();
     void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
     void stopWithScreensAheadLeavesEveryScreenShown();
+    void stopWhileTheFirstScreenIsAwaited();
     void aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator_data();
+    void aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator();
+    void limitsHoldTheirOwnValue_data();
+    void limitsHoldTheirOwnValue();
     void aRefusedRecordFileNamesThisCompilesFirstRecord();
     void failedCompileKeepsTheEarlierFolder();
     void oldPlatformStoresRawPicturesPerScreen();
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
     void missingTargetScreensAreNamed();
+    void controlsPastTheRightOrBottomEdgeAreNamed_data();
+    void controlsPastTheRightOrBottomEdgeAreNamed();
     void controlsWithABadScriptAreNamed();
     void aScreensMacroCallPollsTheMacrosVariables();
 };
@@ -220,43 +230,6 @@ void TstCompiler::packages()
     QCOMPARE(listed, present);
 }
 
-namespace {
-
-struct ArchiveEntry
-{
-    QByteArray packed;   // as stored
-    QByteArray content;  // as read back
-    quint32 crc = 0;
-    int method = -1;
-    int level = -1;
-};
-
-QMap<QString, ArchiveEntry> archiveEntries(const QString &path)
-{
-    QMap<QString, ArchiveEntry> out;
-    QuaZip zip(path);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip))
-        return out;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        ArchiveEntry e;
-        QuaZipFileInfo64 info;
-        zip.getCurrentFileInfo(&info);
-        e.crc = info.crc;
-        QuaZipFile raw(&zip);
-        if (raw.open(QIODevice::ReadOnly, &e.method, &e.level, true))
-            e.packed = raw.readAll();
-        raw.close();
-        QuaZipFile plain(&zip);
-        if (plain.open(QIODevice::ReadOnly))
-            e.content = plain.readAll();
-        out.insert(zip.getCurrentFileName(), e);
-    }
-    return out;
-}
-
-} // namespace
-
 void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
 {
     // Screens of enough controls that the control records pass 64 KB: such files of an
@@ -269,7 +242,7 @@ void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
     }
     const auto compileAndRead = [&f] {
         const bool ok = f.compile() && f.succeeded();
-        QMap<QString, ArchiveEntry> entries = archiveEntries(f.file(QStringLiteral("load.vtl")));
+        QMap<QString, CompileFixture::ArchiveEntry> entries = CompileFixture::archiveEntries(f.file(QStringLiteral("load.vtl")));
         // Each entry is the file beside it, whole.
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
             if (it.value().content != f.read(it.key()))
@@ -285,7 +258,7 @@ void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
     QVERIFY(again.first);
     QCOMPARE(again.second.keys(), first.second.keys());
     for (auto it = first.second.cbegin(); it != first.second.cend(); ++it) {
-        const ArchiveEntry &e = again.second.value(it.key());
+        const CompileFixture::ArchiveEntry &e = again.second.value(it.key());
         // The system parameters carry the compile's clock to the second: a second compile in
         // another second has other bytes there, and only there.
         if (e.content != it.value().content) {
@@ -311,8 +284,10 @@ void TstCompiler::refusedStarts_data()
     QTest::addColumn<bool>("box");
     QTest::newRow("invalid address") << "address" << "error:画面1-测试控件监视地址输入有误" << false;
     QTest::newRow("101 controls") << "101" << "一个画面控件不能大于100个,请删除一些控件" << true;
-    QTest::newRow("history without collection") << "history"
-                                                << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
+    QTest::newRow("history trend without collection") << "history"
+                                                      << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
+    QTest::newRow("history data without collection") << "history data"
+                                                     << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
     QTest::newRow("logo screen missing") << "logo" << "工程管理器:显示设置 启动logo画面号错误" << false;
     QTest::newRow("macro missing") << "macro" << "error:全局宏引用的宏指令m1 不存在" << false;
     // The program folder's place taken by a file: no compile folder can be made in it.
@@ -337,7 +312,10 @@ void TstCompiler::refusedStarts()
         for (int i = 0; i < 101; ++i)
             f.addControl(scene, 15, QRectF(i, 0, 1, 1), Qt::red);
     } else if (setup == QLatin1String("history")) {
-        f.addControl(scene, 47, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(scene, KIND_HISTORY_TREND, QRectF(0, 0, 10, 10), Qt::red);
+    } else if (setup == QLatin1String("history data")) {
+        f.addControl(scene, KIND_NUMBER, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(scene, KIND_HISTORY_DATA, QRectF(20, 0, 10, 10), Qt::red);
     } else if (setup == QLatin1String("logo")) {
         f.settings.bInitScene = true;
         f.settings.sFirstScene = QStringLiteral("没有");
@@ -375,6 +353,55 @@ void TstCompiler::refusedStarts()
         QVERIFY(row.item);
         QCOMPARE(row.scene, 1);
     }
+}
+
+// An address the compile refuses is named where it lies, in the interface's language: on a
+// screen by the screen and the control, in the project's settings by the project manager
+// (the project supervisor when the address was left empty).
+void TstCompiler::addressRefusalsNameTheirPlaceInEitherLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString zh = QStringLiteral("数据控制-当前画面编号 地址"), en = QStringLiteral("Date control-current screen Num  addr");
+    QTest::newRow("Chinese, settings, wrong") << false << false << "LW99999" << "error:工程管理器 -" + zh + "输入有误";
+    QTest::newRow("Chinese, settings, empty") << false << false << "" << "error:工程管理器 -" + zh + "输入有误";
+    QTest::newRow("English, settings, wrong") << true << false << "LW99999" << "error:Project manager -" + en + "Input error";
+    QTest::newRow("English, settings, empty") << true << false << "" << "error:Project supervisor-" + en + "Input error";
+    QTest::newRow("Chinese, screen") << false << true << "LW99999" << "error:画面1-测试控件监视地址输入有误";
+    QTest::newRow("English, screen") << true << true << "LW99999" << "error:画面1-测试控件监视地址Input error";
+}
+
+void TstCompiler::addressRefusalsNameTheirPlaceInEitherLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, onScreen);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面0"));
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    if (onScreen) {
+        PlcAddress bad;
+        bad.bWordAddr = 1;
+        bad.sShowAddr = text;
+        f.addControl(scene, KIND_NUMBER, QRectF(0, 0, 10, 10), Qt::red)->addresses << bad;
+    } else {
+        f.settings.panelStatus.bCurSceneId = true;
+        f.settings.panelStatus.sSceneAddr.sShowAddr = text;
+    }
+    const bool was = englishUi;
+    englishUi = english;
+    const auto restore = qScopeGuard([was] { englishUi = was; });
+    QVERIFY(!f.actions.StartCompileThread());
+    QVERIFY(!f.project.compiling);
+    QCOMPARE(f.rows(), QStringList{expected});
+    const TestCompileHost::Row &row = f.host.rows.at(0);
+    QVERIFY(row.marked);
+    QCOMPARE(row.item != nullptr, onScreen);
+    if (onScreen)
+        QCOMPARE(row.scene, 1);
 }
 
 void TstCompiler::unsavedProjectIsSavedFirst_data()
@@ -467,6 +494,45 @@ void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
     QVERIFY(controls.at(9)->calls.isEmpty());
 }
 
+// A stop asked while the compile thread waits for the first screens' pictures (the GUI
+// thread still drawing the first): the thread leaves without compiling a screen, the
+// screens past those asked are never drawn, and the next compile runs whole.
+void TstCompiler::stopWhileTheFirstScreenIsAwaited()
+{
+    CompileFixture f;
+    QList<FakeControl *> controls;
+    for (int i = 0; i < 10; ++i) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1));
+        controls << f.addControl(scene, KIND_NUMBER, QRectF(10 + i, 10, 20, 20), Qt::red);
+    }
+    bool stopped = false;
+    controls.at(0)->onChangeState = [&] {
+        if (!stopped) {
+            f.actions.requestStop();
+            // The thread sees the stop while this screen is still being drawn.
+            QElapsedTimer waited;
+            waited.start();
+            while (f.actions.compileThread()->isRunning() && waited.elapsed() < 10000)
+                QThread::msleep(5);
+        }
+        stopped = true;
+    };
+    QVERIFY(f.compile());
+    QVERIFY(stopped);
+    QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().filter(QStringLiteral("结束编译画面")).isEmpty(), qPrintable(f.rows().join('\n')));
+    QVERIFY(!f.rows().contains(QStringLiteral("编译失败...")));
+    QVERIFY(f.project.needsCompile);
+    QVERIFY(!f.project.compiling);
+    for (int i = 6; i < 10; ++i)
+        QVERIFY2(controls.at(i)->calls.isEmpty(), qPrintable(QString::number(i)));
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("ControlPara.dat"))));
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), 10 * 640);
+}
+
 // A screen that asks more pictures than a screen holds is refused when it is asked for, ahead
 // of its turn, and told when its turn comes: also when the compile thread, waiting for the
 // first screen, waits for the screens asked after it, this one among them.
@@ -492,6 +558,52 @@ void TstCompiler::aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited()
     QVERIFY(controls.at(2)->calls.isEmpty());
 }
 
+// A call of a library, which needs no build.
+static MacroTrigger libraryCall(CompileFixture &f)
+{
+    MacroRecord library;
+    library.sName = QStringLiteral("lib1");
+    library.isMacro = false;
+    library.bCompiled = true;
+    f.project.macros << library;
+    MacroTrigger call;
+    call.sMacroName = library.sName;
+    return call;
+}
+
+// Controls of the panel's least record, each of its own colour, on a grid of 20 a row.
+static void addControls(CompileFixture &f, VtlDrawScene *scene, int count, int tag)
+{
+    for (int i = 0; i < count; ++i)
+        f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, tag, 255 - i));
+}
+
+// Fills the project with `records` records: screens of 100 controls, then the rest, the
+// last of them a screen's macro call, since the panel's control area holds both.
+static void fillControlArea(CompileFixture &f, int records)
+{
+    const MacroTrigger call = libraryCall(f);
+    VtlDrawScene *scene = f.project.sceneList.first();
+    for (int left = records - 1, screen = 2; left > 0; ++screen) {
+        const int here = qMin(left, int(SHEET_CONTROL_LIMIT));
+        addControls(f, scene, here, screen);
+        left -= here;
+        if (left > 0)
+            scene = f.addScene(QStringLiteral("画面%1").arg(screen));
+    }
+    scene->macroTriggers = {call};
+}
+
+// Fills the first screen with `records` records: 100 controls, then the screen's macro calls.
+static void fillScreen(CompileFixture &f, int records)
+{
+    const MacroTrigger call = libraryCall(f);
+    VtlDrawScene *scene = f.project.sceneList.first();
+    addControls(f, scene, SHEET_CONTROL_LIMIT, 1);
+    for (int i = SHEET_CONTROL_LIMIT; i < records; ++i)
+        scene->macroTriggers << call;
+}
+
 void TstCompiler::failuresStopTheCompile_data()
 {
     QTest::addColumn<QString>("setup");
@@ -502,18 +614,31 @@ void TstCompiler::failuresStopTheCompile_data()
                                   << "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...";
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
+    QTest::newRow("256 records on a screen") << "screen" << "画面画面1的控件和宏调用共256条，超过最多255条，编译失败...";
+    QTest::newRow("4097 records") << "area" << "组态的控件和宏调用共4097条，超过面板最多的4096条，编译失败...";
+    QTest::newRow("256 records on a screen, English") << "screen en"
+                                                      << "Screen 画面1 has 256 controls and macro calls, more than 255, compile failed...";
+    QTest::newRow("4097 records, English") << "area en"
+                                           << "The project has 4097 controls and macro calls, more than the 4096 a panel holds, compile failed...";
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
     // ControlPara.dat grows by batches: the first record the file refuses is named.
     QTest::newRow("a later control record unwritable") << "later record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
     QTest::newRow("macro call record unwritable") << "call" << "文件compile/ControlPara.dat写入失败，编译失败...";
+    QTest::newRow("macro calls first, unwritable") << "first call" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
 {
     QFETCH(QString, setup);
     QFETCH(QString, expected);
+    const bool english = setup.endsWith(QLatin1String(" en"));
+    if (english)
+        setup.chop(3);
+    const bool was = englishUi;
+    englishUi = english;
+    const auto restore = qScopeGuard([was] { englishUi = was; });
     CompileFixture f;
     f.addScene(QStringLiteral("画面1"));
     QDir().mkpath(f.env.path(QStringLiteral("script")));
@@ -541,6 +666,10 @@ void TstCompiler::failuresStopTheCompile()
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
     } else if (setup == QLatin1String("transfers")) {
         f.settings.vDataTrans.resize(11);
+    } else if (setup == QLatin1String("area")) {
+        fillControlArea(f, 4097);
+    } else if (setup == QLatin1String("screen")) {
+        fillScreen(f, 256);
     } else if (setup == QLatin1String("record")) {
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
         const QString target = f.file(QStringLiteral("ControlPara.dat"));
@@ -567,6 +696,17 @@ void TstCompiler::failuresStopTheCompile()
             QFile::remove(target);
             QDir().mkpath(target);
         };
+    } else if (setup == QLatin1String("first call")) {
+        // A screen of macro calls and no control: its calls are the first records.
+        macro.isMacro = false;
+        macro.bCompiled = true;
+        f.project.macros << macro;
+        MacroTrigger call;
+        call.sMacroName = QStringLiteral("m1");
+        f.project.sceneList.first()->macroTriggers = {call, call};
+        f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        f.host.onPack = [target] { QDir().mkpath(target); };
     } else if (setup == QLatin1String("load")) {
         // The compile writes into a fresh folder: the obstacle is planted while it runs.
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
@@ -592,12 +732,108 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(!f.succeeded());
-    QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
+    QVERIFY(f.rows().contains(english ? QStringLiteral("Compile Fail...") : QStringLiteral("编译失败...")));
+    // Refused at the first screen's calls, the compile goes no further: the refusal is told
+    // once, and the screen is not told done.
+    if (setup == QLatin1String("first call")) {
+        QVERIFY2(f.rows().filter(expected).size() == 1 && !f.rows().contains(QStringLiteral("结束编译画面：画面1")),
+                 qPrintable(f.rows().join('\n')));
+    }
     if (setup == QLatin1String("macro")) {
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("script/m1.bin"))));
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(f.project.needsCompile);
+}
+
+// The download (2) or the simulator (3) that claimed the program folder for a compile never
+// comes when the compile fails: the claim goes with it. A plain compile (1) claimed nothing.
+void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("claimLeft");
+    QTest::newRow("compile") << 1 << true;
+    QTest::newRow("download") << 2 << false;
+    QTest::newRow("simulator") << 3 << false;
+}
+
+void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, claimLeft);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.settings.vDataTrans.resize(11);
+    const QString claim = f.env.path(QStringLiteral("gEKip"));
+    QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
+    int downloads = 0, simulators = 0;
+    CompileThrd *thread = f.actions.compileThread();
+    connect(thread, &CompileThrd::SignalStartDownload, this, [&downloads] { ++downloads; }, Qt::DirectConnection);
+    connect(thread, &CompileThrd::SignalStartsimulator, this, [&simulators] { ++simulators; }, Qt::DirectConnection);
+    thread->setMode(mode);
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    QCOMPARE(QFile::exists(claim), claimLeft);
+    QCOMPARE(downloads + simulators, 0);
+    QCOMPARE(thread->compileMode, 1);
+}
+
+// Each limit a compile enforces takes the value on it: the rows above refuse one past it.
+void TstCompiler::limitsHoldTheirOwnValue_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("100 controls on a screen") << "controls";
+    QTest::newRow("200 scenes") << "scenes";
+    QTest::newRow("10 data transfers") << "transfers";
+    QTest::newRow("25 variables of a macro") << "variables";
+    QTest::newRow("1000 pictures on a screen") << "pictures";
+    QTest::newRow("4096 records") << "area";
+    QTest::newRow("255 records on a screen") << "screen";
+}
+
+void TstCompiler::limitsHoldTheirOwnValue()
+{
+    QFETCH(QString, setup);
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    int records = 0;
+    if (setup == QLatin1String("controls")) {
+        addControls(f, scene, 100, 0);
+        records = 100;
+    } else if (setup == QLatin1String("scenes")) {
+        for (int i = 1; i < 200; ++i)
+            f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
+    } else if (setup == QLatin1String("transfers")) {
+        f.settings.vDataTrans.resize(10);
+    } else if (setup == QLatin1String("area")) {
+        fillControlArea(f, 4096);
+        records = 4096;
+    } else if (setup == QLatin1String("screen")) {
+        fillScreen(f, 255);
+        records = 255;
+    } else if (setup == QLatin1String("variables")) {
+        MacroRecord macro;
+        macro.sName = QStringLiteral("m1");
+        macro.sSource = QStringLiteral("void MACRO_MAIN(void) {}\n");
+        macro.variables.resize(25);
+        for (int i = 0; i < macro.variables.size(); ++i)
+            macro.variables[i].sName = QStringLiteral("v%1").arg(i);
+        f.project.macros << macro;
+    } else if (setup == QLatin1String("pictures")) {
+        FakeControl *c = f.addControl(scene, KIND_PICTURE, QRectF(10, 10, 8, 8), Qt::red);
+        c->facts.multiPicture = true;
+        c->facts.pictureStateCount = PICLEN_CHUNKS_MAX;
+        records = 1;
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), records * 640);
+    if (setup == QLatin1String("scenes"))
+        QCOMPARE(f.read(QStringLiteral("SheetPara.dat")).size(), 200 * 60);
+    if (setup == QLatin1String("screen"))
+        QCOMPARE(quint8(f.read(QStringLiteral("SheetPara.dat")).at(1)), quint8(255));
+    if (setup == QLatin1String("pictures"))
+        QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), PICLEN_CHUNK_COUNT), quint32(PICLEN_CHUNKS_MAX));
 }
 
 // A compile that ControlPara.dat refuses names its own first record, and a compile after a
@@ -887,6 +1123,47 @@ void TstCompiler::aScreensMacroCallPollsTheMacrosVariables()
     QCOMPARE(polled.size(), 1);
     QCOMPARE(polled.first().nAddress, 10);
     QCOMPARE(polled.first().nDataCode, 8);
+}
+
+// A control reaching more than a pixel past the screen's right or bottom edge is named in a
+// warning that leads to it; one on the edge's last pixel, or past the left or top edge, is not.
+void TstCompiler::controlsPastTheRightOrBottomEdgeAreNamed_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("inside") << QRectF(100, 100, 50, 40) << false;
+    QTest::newRow("right, on the edge's pixel") << QRectF(431, 100, 50, 40) << false;
+    QTest::newRow("right, one past it") << QRectF(432, 100, 50, 40) << true;
+    QTest::newRow("bottom, on the edge's pixel") << QRectF(100, 233, 50, 40) << false;
+    QTest::newRow("bottom, one past it") << QRectF(100, 234, 50, 40) << true;
+    QTest::newRow("both, past them") << QRectF(470, 260, 50, 40) << true;
+    QTest::newRow("left, past it") << QRectF(-20, 100, 50, 40) << false;
+    QTest::newRow("top, past it") << QRectF(100, -20, 50, 40) << false;
+}
+
+void TstCompiler::controlsPastTheRightOrBottomEdgeAreNamed()
+{
+    QFETCH(QRectF, box);
+    QFETCH(bool, named);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面0"));
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    // A control well inside beside it: only the one past the edge is named.
+    f.addControl(scene, KIND_NUMBER, QRectF(10, 10, 30, 20), Qt::blue);
+    FakeControl *control = f.addControl(scene, KIND_SWITCH, box, Qt::red);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QList<TestCompileHost::Row> warnings;
+    for (const TestCompileHost::Row &row : std::as_const(f.host.rows))
+        if (row.text.endsWith(QStringLiteral("超出画面")))
+            warnings << row;
+    QCOMPARE(warnings.size(), named ? 1 : 0);
+    if (named) {
+        QCOMPARE(warnings.at(0).text, QStringLiteral("[画面1]:[测试控件] 超出画面"));
+        QCOMPARE(warnings.at(0).type, MSG_WARNING);
+        QCOMPARE(warnings.at(0).item, static_cast<QGraphicsItem *>(control));
+        QCOMPARE(warnings.at(0).scene, 1);
+    }
 }
 
 VTL_TEST_MAIN(TstCompiler)

@@ -117,7 +117,22 @@ struct Panel
     uint16_t word(int n) const { return rt.memory.internal_words_w[n]; }
     int bit(int n) const { return rt.memory.internal_bits[n]; }
 
-    static uint32_t pixel(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+    // A read off the frame buffer (W x W) is the test's fault, not a pixel: the memory
+    // around it is whatever the build left there.
+    static bool onScreen(const QRect &r)
+    {
+        if (QRect(0, 0, rt.display.W, rt.display.W).contains(r))
+            return true;
+        QTest::qFail(qPrintable(QStringLiteral("(%1, %2) %3 x %4 lies off the panel's frame")
+                                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())),
+                     __FILE__, __LINE__);
+        return false;
+    }
+    static uint32_t pixel(int x, int y)
+    {
+        return onScreen(QRect(x, y, 1, 1)) ? rt.display.frame_buffer[y * rt.display.W + x] : kOffScreen;
+    }
+    static constexpr uint32_t kOffScreen = 0xdeadbeefu;
     // The colour as the panel's frame holds it (RGB565 widened).
     static uint32_t shade(const QColor &c)
     {
@@ -127,6 +142,8 @@ struct Panel
     static QVector<uint32_t> area(const QRect &r)
     {
         QVector<uint32_t> out;
+        if (!onScreen(r))
+            return out;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
                 out << pixel(x, y);
@@ -144,6 +161,8 @@ struct Panel
     static QRect ink(const QRect &inside, uint32_t plain)
     {
         QRect box;
+        if (!onScreen(inside))
+            return box;
         for (int y = inside.top(); y <= inside.bottom(); ++y)
             for (int x = inside.left(); x <= inside.right(); ++x)
                 if (pixel(x, y) != plain)

@@ -89,10 +89,12 @@ class TstContract : public QObject
 private slots:
     void switchOperations_data();
     void switchOperations();
+    void switchOperationsTogether();
     void switchIndicatorFollowsTheOperation();
     void switchTextAlignmentPerState();
     void numberDisplays_data();
     void numberDisplays();
+    void numberDisplaysOfEveryTypeTogether();
     void numberInputWithDecimals();
     void numberInputTypes_data();
     void numberInputTypes();
@@ -174,6 +176,15 @@ QGraphicsItem *place(VtlDrawScene *scene, QGraphicsItem *item, qreal x, qreal y)
 {
     scene->addItem(item);
     item->setPos(x, y);
+    return item;
+}
+
+// Placed by its box, as the editor's click places a new control: the dialogs build some
+// controls with parts left of or above the item's position.
+QGraphicsItem *placeBox(VtlDrawScene *scene, QGraphicsItem *item, qreal x, qreal y)
+{
+    scene->addItem(item);
+    item->moveBy(x - item->sceneBoundingRect().left(), y - item->sceneBoundingRect().top());
     return item;
 }
 
@@ -269,6 +280,65 @@ void TstContract::switchOperations()
     for (int i = 0; i < touches; ++i)
         panel.tap(centre);
     QCOMPARE(address.startsWith(QLatin1String("LB")) ? panel.bit(number) : int(panel.word(number)), expected);
+}
+
+// Every operation above on one screen, each switch on its own address: each touch writes its
+// own switch's address alone.
+void TstContract::switchOperationsTogether()
+{
+    struct Row
+    {
+        QStringList radios;
+        Fields fields;
+        int touches;
+        int number;  // LB or LW
+        int expected;
+    };
+    const QStringList bit{QStringLiteral("radio_bit")}, word{QStringLiteral("radio_word")};
+    const auto bitOp = [](int address, int op) {
+        return Fields{{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB%1").arg(address)},
+                      {QStringLiteral("comboBox_operateType"), op}};
+    };
+    const auto wordOp = [](int address, int op, const QString &value) {
+        return Fields{{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW%1").arg(address)},
+                      {QStringLiteral("comboBox_operateType"), op},
+                      {QStringLiteral("edit_value"), value},
+                      {QStringLiteral("edit_max"), QStringLiteral("100")}};
+    };
+    const QList<Row> rows{{bit, bitOp(21, 0), 1, 21, 1},         {bit, bitOp(22, 1), 1, 22, 0},
+                          {bit, bitOp(23, 2), 1, 23, 0},         {bit, bitOp(24, 3), 2, 24, 0},
+                          {bit, bitOp(25, 3), 1, 25, 1},         {word, wordOp(31, 0, "1234"), 1, 31, 1234},
+                          {word, wordOp(32, 3, "7"), 3, 32, 21}, {word, wordOp(33, 3, "5"), 1, 33, 5}};
+    PanelFixture panel;
+    QList<QRect> boxes;
+    for (int i = 0; i < rows.size(); ++i) {
+        SwitchItem *made = switchByDialog(panel.project(), rows.at(i).radios, rows.at(i).fields);
+        QVERIFY(made);
+        place(panel.scene, made, 10 + (i % 4) * 110, 20 + (i / 4) * 110);
+        const QRect box = PanelFixture::box(made);
+        QVERIFY(QRect(0, 0, 480, 272).contains(box));
+        for (const QRect &other : std::as_const(boxes))
+            QVERIFY(!other.intersects(box));
+        boxes << box;
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[22] = 1;
+    const auto value = [&panel](const Row &r) {
+        return r.radios == QStringList{QStringLiteral("radio_bit")} ? panel.bit(r.number) : int(panel.word(r.number));
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        QList<int> before;
+        for (const Row &r : rows)
+            before << value(r);
+        for (int t = 0; t < rows.at(i).touches; ++t)
+            panel.tap(boxes.at(i).center());
+        QCOMPARE(value(rows.at(i)), rows.at(i).expected);
+        for (int j = 0; j < rows.size(); ++j) {
+            if (j != i)
+                QVERIFY2(value(rows.at(j)) == before.at(j), qPrintable(QStringLiteral("%1 after %2").arg(j).arg(i)));
+        }
+    }
 }
 
 // A new switch made a word switch, then a lamp, then a bit switch: its lamp follows the bit it
@@ -392,6 +462,86 @@ void TstContract::numberDisplays()
     const int slot = slotOf(12);
     QVERIFY(slot >= 0);
     QCOMPARE(PanelFixture::shownText(slot), shown);
+}
+
+// A display of each data type made by its dialog, all on one screen, each on words of its
+// own: each shows its own words as its type reads them, and the panel paints it so: two
+// displays of one text are painted alike, of other texts not. Written anew, each repaints
+// with no more than the word's change.
+void TstContract::numberDisplaysOfEveryTypeTogether()
+{
+    PanelFixture panel;
+    struct Row
+    {
+        int type;
+        quint32 words;
+        const char *shown;
+        quint32 again;
+        const char *shownAgain;
+        QGraphicsItem *item = nullptr;
+    };
+    Row rows[] = {
+        {DD_TYPE_S16, 0xFE0Cu, "-500", 0x0007u, "7"},
+        {DD_TYPE_S32, 0xFFFFFE0Cu, "-500", 0x00010000u, "65536"},
+        {DD_TYPE_U16, 1234u, "1234", 65535u, "65535"},
+        {DD_TYPE_BCD16, 0x1234u, "1234", 0x9999u, "9999"},
+        {DD_TYPE_U32, 100000u, "100000", 0xFFFFFFFFu, "4294967295"},
+        {DD_TYPE_BCD32, 0x00100000u, "100000", 0x99999999u, "99999999"},
+        {DD_TYPE_FLOAT, 0x40490000u, "3.140625", 0xC0490000u, "-3.140625"},
+    };
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->monitorEdit->setText(QStringLiteral("LW%1").arg(10 + 2 * i));
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(rows[i].type);
+        dialog.formatPage()->digitsSpin->setValue(10);
+        if (rows[i].type == DD_TYPE_FLOAT)
+            dialog.formatPage()->decimalsSpin->setValue(6);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        rows[i].item = placeBox(panel.scene, dialog.takeResult(), 10 + (i % 2) * 200, 10 + (i / 2) * 60);
+    }
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const auto slotAt = [](const QGraphicsItem *item) {
+        const QRect box = PanelFixture::box(item);
+        for (int i = 0; i < CONTROL_SLOTS; ++i) {
+            const runtime_control &c = rt.screens.control[i];
+            if (c.kind == KIND_NUMBER && ctl_u16(c, CTL_X) == box.x() && ctl_u16(c, CTL_Y) == box.y())
+                return i;
+        }
+        return -1;
+    };
+    const auto writeAll = [&](bool again) {
+        // A 16-bit value's next word holds a mark of its own that must not reach it.
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            const quint32 v = again ? rows[i].again : rows[i].words;
+            const bool narrow = rows[i].type == DD_TYPE_S16 || rows[i].type == DD_TYPE_U16 || rows[i].type == DD_TYPE_BCD16;
+            rt.memory.internal_words_w[10 + 2 * i] = quint16(v);
+            rt.memory.internal_words_w[11 + 2 * i] = narrow ? quint16(0x0070 + i) : quint16(v >> 16);
+        }
+        panel.advance(400);
+    };
+    writeAll(false);
+    QVector<QVector<uint32_t>> painted;
+    for (const Row &row : rows) {
+        const int slot = slotAt(row.item);
+        QVERIFY2(slot >= 0, row.shown);
+        QCOMPARE(PanelFixture::shownText(slot), QString::fromLatin1(row.shown));
+        painted << PanelFixture::area(PanelFixture::box(row.item));
+    }
+    QCOMPARE(PanelFixture::box(rows[0].item).size(), PanelFixture::box(rows[6].item).size());
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        for (int j = i + 1; j < int(std::size(rows)); ++j) {
+            const bool same = qstrcmp(rows[i].shown, rows[j].shown) == 0;
+            QVERIFY2((painted.at(i) == painted.at(j)) == same, qPrintable(QStringLiteral("%1 / %2").arg(rows[i].shown, rows[j].shown)));
+        }
+    }
+    writeAll(true);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QCOMPARE(PanelFixture::shownText(slotAt(rows[i].item)), QString::fromLatin1(rows[i].shownAgain));
+        QVERIFY2(PanelFixture::area(PanelFixture::box(rows[i].item)) != painted.at(i), rows[i].shownAgain);
+    }
 }
 
 // A number input with two decimals and limits 0..5000 made by its dialog: the keypad's 12.34
@@ -2603,8 +2753,9 @@ void TstContract::barChartSourceRange_data()
     QTest::addColumn<QString>("middle");   // the two-pole middle, empty for none
     QTest::addColumn<int>("word");
     QTest::addColumn<double>("share");
-    QTest::addColumn<int>("lowWord");  // LW110; LW111 holds 12000 less it
+    QTest::addColumn<int>("lowWord");  // the minimum (LW110 or the constant); the maximum is 12000 less it
     QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("constants 1000..11000, 350.0") << 0 << QString() << 3500 << 0.25 << 1000;
     QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05 << 0;
     QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0 << 0;
     QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25 << 0;
@@ -2630,8 +2781,8 @@ void TstContract::barChartSourceRange()
         c->m_sMinlineEdit->setText(QStringLiteral("LW110"));
         c->m_sMaxlineEdit->setText(QStringLiteral("LW111"));
     } else {
-        c->min_Spinbox->setText(QStringLiteral("0"));
-        c->max_Spinbox->setText(QStringLiteral("12000"));
+        c->min_Spinbox->setText(QString::number(lowWord));
+        c->max_Spinbox->setText(QString::number(12000 - lowWord));
     }
     c->min_numEdit->setText(QStringLiteral("0"));
     c->max_numEdit->setText(QStringLiteral("1200"));
@@ -2699,13 +2850,16 @@ void TstContract::meterScaleFollowsItsRange()
     QCOMPARE(again.result(), int(QDialog::Accepted));
     auto *second = dynamic_cast<ChartItem *>(again.takeResult());
     QVERIFY(second);
-    place(panel.scene, first, 20, 20);
-    place(panel.scene, second, 220, 20);
+    // The dialog's meter has its scale's labels left of and above its position: placed by
+    // their boxes, both lie whole on the screen.
+    placeBox(panel.scene, first, 20, 20);
+    placeBox(panel.scene, second, 220, 20);
     QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     panel.write(100, 600);
     const QRect a = PanelFixture::box(first), b = PanelFixture::box(second);
+    QCOMPARE(a.topLeft(), QPoint(20, 20));
     QCOMPARE(a.size(), b.size());
     QVERIFY(PanelFixture::area(a) == PanelFixture::area(b));
     QCOMPARE(ctl_double(rt.screens.control[slotOf(KIND_CHART)], CTL_METER_MAX), 1200.0);

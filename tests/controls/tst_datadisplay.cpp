@@ -461,6 +461,7 @@ void TestDataDisplay::monitorLengthByType()
 void TestDataDisplay::asciiRecord()
 {
     std::unique_ptr<DataDisplayItem> d(display(1));
+    d->ascii.addrReserved = wordDatadisplay(22);
     const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 16);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 1);
@@ -481,6 +482,8 @@ void TestDataDisplay::asciiRecord()
     QCOMPARE(r.i32(CTL_ASCII_BACK_COLOR), 0x060504);
     QCOMPARE(r.i32(CTL_ASCII_MONITOR_ADDR + CADDR_NUMBER), 20);
     QCOMPARE(d->ascii.addrMonitor.nLength, 4);
+    QCOMPARE(r.i32(CTL_ASCII_RESERVED_ADDR + CADDR_NUMBER), 22);
+    QCOMPARE(r.u8(CTL_ASCII_RESERVED_ADDR + CADDR_DEVICE), r.u8(CTL_ASCII_MONITOR_ADDR + CADDR_DEVICE));
     QCOMPARE(r.i32(CTL_ASCII_WRITE_ADDR + CADDR_NUMBER), 21);
     QCOMPARE(d->ascii.addrInput.nLength, 4);
     QVERIFY(r.zeroFrom(CTL_ASCII_END, CONTROL_RECORD_SIZE));

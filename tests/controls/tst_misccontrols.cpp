@@ -21,6 +21,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "items/vectorpicture.h"
 #include "items/vtlitemdata.h"
 #include "controls/gifwriter.h"
 
@@ -266,6 +267,7 @@ private slots:
     void animationHostileCounts();
 
     void everyControlClonesWithoutChildren();
+    void everyControlClonesItsPartsInPlace();
     void namesFollowTheInterfaceLanguage();
 
 private:
@@ -908,7 +910,10 @@ void TestMiscControls::animationHostileCounts()
     }
 }
 
-void TestMiscControls::everyControlClonesWithoutChildren()
+namespace {
+
+// One control of each kind these tests cover.
+std::vector<std::unique_ptr<QItemGroup>> controlsOfThisFolder()
 {
     std::vector<std::unique_ptr<QItemGroup>> controls;
     controls.emplace_back(new FlowBlockItem);
@@ -917,6 +922,14 @@ void TestMiscControls::everyControlClonesWithoutChildren()
     controls.emplace_back(new QRcipeItem);
     controls.emplace_back(new CalibrationItem);
     controls.emplace_back(new AnimationItem);
+    return controls;
+}
+
+} // namespace
+
+void TestMiscControls::everyControlClonesWithoutChildren()
+{
+    const std::vector<std::unique_ptr<QItemGroup>> controls = controlsOfThisFolder();
     for (const auto &control : controls) {
         control->itemId = 3;
         std::unique_ptr<QGraphicsItem> copy(control->Clone());
@@ -925,6 +938,50 @@ void TestMiscControls::everyControlClonesWithoutChildren()
         QCOMPARE(group->kind(), control->kind());
         QCOMPARE(group->itemId, 3);
         QCOMPARE(savedMisccontrols(*group), savedMisccontrols(*control));
+    }
+}
+
+// The controls that copy their parts one by one: a vector picture part comes back from its
+// file at the place and size of the original, over the other parts as there.
+void TestMiscControls::everyControlClonesItsPartsInPlace()
+{
+    const QString vector = QStringLiteral(":/btn/images/default.vvg");
+    const std::vector<std::unique_ptr<QItemGroup>> controls = controlsOfThisFolder();
+    int n = 0;
+    for (const auto &control : controls) {
+        ++n;
+        VectorPicture *svg = ItemStream::makeSvgItem(vector);
+        QVERIFY(svg->boundingRect().width() > 0);
+        svg->setTransform(QTransform::fromScale(40.0 / svg->boundingRect().width(), 30.0 / svg->boundingRect().height()));
+        svg->setPos(10 + n, 20 + 2 * n);
+        svg->setZValue(3);
+        control->setPicturePath(vector);
+        control->addToGroup(svg);
+        auto *rect = new QRectItem(QRectF(60, 5 * n, 25 + n, 12), nullptr);
+        rect->setZValue(1);
+        control->addToGroup(rect);
+        std::unique_ptr<QGraphicsItem> copy(control->Clone());
+        auto *group = dynamic_cast<QItemGroup *>(copy.get());
+        QVERIFY2(group, qPrintable(control->typeName()));
+        QCOMPARE(group->picturePath(), vector);
+        const VectorPicture *copied = nullptr;
+        const QGraphicsItem *copiedRect = nullptr;
+        for (QGraphicsItem *child : group->childItems()) {
+            if (child->type() == VectorPicture::Type)
+                copied = static_cast<const VectorPicture *>(child);
+            else
+                copiedRect = child;
+        }
+        QVERIFY2(copied && copiedRect, qPrintable(control->typeName()));
+        const QRectF want = svg->sceneBoundingRect(), got = copied->sceneBoundingRect();
+        QVERIFY2(qAbs(got.x() - want.x()) < 0.01 && qAbs(got.y() - want.y()) < 0.01 && qAbs(got.width() - 40) < 0.01
+                     && qAbs(got.height() - 30) < 0.01,
+                 qPrintable(control->typeName()));
+        QCOMPARE(copied->zValue(), 3.0);
+        QCOMPARE(copiedRect->sceneBoundingRect(), rect->sceneBoundingRect());
+        // Stacked as in the original: the picture over the rectangle.
+        QCOMPARE(group->childItems().last(), static_cast<const QGraphicsItem *>(copied));
+        QVERIFY(!(copied->flags() & QGraphicsItem::ItemIsSelectable));
     }
 }
 

@@ -8,7 +8,10 @@
 #include "core/globals.h"
 #include "core/picturefiles.h"
 #include "format/showpara.h"
+#include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
+#include "items/qrectitem.h"
+#include "format/itemkinds.h"
 #include "items/vtlitemdata.h"
 
 #include <QDir>
@@ -27,6 +30,7 @@ private slots:
 
     void fullControlRoundTrips();
     void eachStateShowsItsPicture();
+    void aStateReplacesThePicturePartAlone();
     void statesThatCannotShowChangeNothing();
     void vectorPictureKeepsTheSize();
     void monitorAddressByCondition_data();
@@ -117,6 +121,30 @@ void TestPictureDisplay::eachStateShowsItsPicture()
     QCOMPARE(raw->currentState(), 1);
     QCOMPARE(raw->sceneBoundingRect(), QRectF(30, 20, 60, 40));
     QCOMPARE(qAlpha(middle(raw)), 0);
+}
+
+// A display whose picture is a gallery picture (a group marked as its picture part), beside a
+// group of shapes of its own: a state replaces the picture and leaves the shapes.
+void TestPictureDisplay::aStateReplacesThePicturePartAlone()
+{
+    auto d = std::make_unique<ImageItem>();
+    const QString green = picture(QStringLiteral("green.png"), Qt::green);
+    d->stateEntries.append({QStringLiteral("green.png"), green, 0, 0});
+    auto *shapes = new QItemGroup;
+    shapes->addToGroup(new QRectItem(QRectF(100, 100, 10, 10), nullptr));
+    d->addToGroup(shapes);
+    auto *gallery = new QItemGroup;
+    gallery->addToGroup(new QRectItem(QRectF(30, 20, 60, 40), nullptr));
+    gallery->setData(VtlItemData::Kind, int(KIND_PICTURE_PART));
+    d->addToGroup(gallery);
+    d->stateCount = 1;
+    QCOMPARE(d->picturePart(), static_cast<QGraphicsItem *>(gallery));
+    d->changeState(0, 0);
+    QCOMPARE(d->childItems().size(), 2);
+    QVERIFY(d->childItems().contains(shapes));
+    QGraphicsItem *shown = d->picturePart();
+    QVERIFY(shown && shown->type() == QPixmapItem::Type);
+    QCOMPARE(shown->sceneBoundingRect(), QRectF(30, 20, 60, 40));
 }
 
 void TestPictureDisplay::statesThatCannotShowChangeNothing()

@@ -172,11 +172,18 @@ void TestStaticText::olderProjectsConvertOnLoad()
         QCOMPARE(back->currentLanguage(), 0);
         QCOMPARE(p.nLanguageCount, 1);
     }
-    // A version-113 file keeps its entries as stored.
-    ProjectVersion v(113);
-    auto back = reloaded<StaticTextItem>(now, 28);
-    QCOMPARE(back->textParams().entries.at(0).sBackColor, QString("#ff0000"));
-    QCOMPARE(back->textParams().entries.at(0).sFontFamily, QString("Droid Sans Fallback"));
+    // A file of 112, the first with an entry's own looks, and of 113 keeps its entries as
+    // stored, and the language it showed.
+    for (const int version : {112, 113}) {
+        ProjectVersion v(version);
+        auto back = reloaded<StaticTextItem>(saved(*t), 28);
+        QVERIFY(back);
+        QCOMPARE(back->textParams().entries.at(0).sBackColor, QString("#ff0000"));
+        QCOMPARE(back->textParams().entries.at(1).sBackColor, QString("#00ff00"));
+        QCOMPARE(back->textParams().entries.at(0).sFontFamily, QString("Droid Sans Fallback"));
+        QCOMPARE(back->currentLanguage(), 1);
+        QCOMPARE(back->textParams().nLanguageCount, 2);
+    }
 }
 
 void TestStaticText::languageShownFollowsEntries()

@@ -100,6 +100,17 @@ private slots:
     void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
+    void dragEndingAPixelShortSnapsToTheNeighbour_data();
+    void dragEndingAPixelShortSnapsToTheNeighbour();
+    void dragOnePixelShortShowsTheGuideLine();
+    void dragPastAnEdgeHoldsThePointerAtIt_data();
+    void dragPastAnEdgeHoldsThePointerAtIt();
+    void viewDoubleClickOpensTheControlsDialog_data();
+    void viewDoubleClickOpensTheControlsDialog();
+    void shiftArrowSizesWithinBounds_data();
+    void shiftArrowSizesWithinBounds();
+    void historyCommandsWaitSilentlyWhileBusy_data();
+    void historyCommandsWaitSilentlyWhileBusy();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds();
     void initTestCase();
@@ -1219,6 +1230,284 @@ void TestEditingActions::historyDialogsNeedADataCollection()
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
     QCOMPARE(project->undoStack->count(), 0);
+}
+
+// An item dragged toward another and let go one pixel short of its edge (top, bottom, left or
+// right, from either side) is snapped onto that edge; two pixels short, it stays where it was
+// let go. One undo takes it back to where the drag began.
+void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<int>("from");   // the side it comes from: -1 above or left, 1 below or right
+    QTest::addColumn<int>("gap");  // pixels short of the edge when let go
+    for (const char *edge : {"top", "bottom", "left", "right"}) {
+        for (int from : {-1, 1}) {
+            const QString name = QStringLiteral("%1, from %2").arg(edge, from < 0 ? "before" : "after");
+            QTest::newRow(qPrintable(name)) << QString(edge) << from << 1;
+        }
+    }
+    QTest::newRow("top, from after, 2 short") << "top" << 1 << 2;
+    QTest::newRow("left, from before, 2 short") << "left" << -1 << 2;
+}
+
+void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
+{
+    QFETCH(QString, edge);
+    QFETCH(int, from);
+    QFETCH(int, gap);
+    const bool vertical = edge == QLatin1String("top") || edge == QLatin1String("bottom");
+    // Of another size than the item moved: its other edges never line up at the same time.
+    QGraphicsItem *neighbour = add(rectAt({300, 300, 60, 50}));
+    // Far from the neighbour along the other axis, on the side it comes from along this one.
+    QGraphicsItem *moved = add(rectAt(vertical ? QRectF(100, 300 + from * 150, 40, 30) : QRectF(300 + from * 200, 500, 40, 30)));
+    select({moved});
+    auto edgeOf = [&edge](const QRectF &r) {
+        return edge == QLatin1String("top") ? r.top() : edge == QLatin1String("bottom") ? r.bottom()
+             : edge == QLatin1String("left") ? r.left() : r.right();
+    };
+    const double target = edgeOf(neighbour->sceneBoundingRect());
+    const QRectF start = moved->sceneBoundingRect();
+    const double by = target + from * gap - edgeOf(start);
+    const QPointF press = start.center();
+    const QPointF release = press + (vertical ? QPointF(0, by) : QPointF(by, 0));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(release));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(release));
+    const double now = edgeOf(moved->sceneBoundingRect());
+    QCOMPARE(now, gap == 1 ? target : target + from * gap);
+    QVERIFY(scene->guideLines.isEmpty());
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
+    QCOMPARE(moved->sceneBoundingRect(), start);
+}
+
+// While the drag holds an item one pixel short of a neighbour's top, the view paints a cyan
+// guide along that edge; the release takes it away.
+void TestEditingActions::dragOnePixelShortShowsTheGuideLine()
+{
+    QGraphicsItem *neighbour = add(rectAt({300, 300, 60, 50}));
+    QGraphicsItem *moved = add(rectAt({100, 450, 40, 30}));
+    select({moved});
+    const double top = neighbour->sceneBoundingRect().top();
+    const QPointF press = moved->sceneBoundingRect().center();
+    const double shortBy = moved->sceneBoundingRect().top() - (top + 1);
+    const QPointF held = press - QPointF(0, shortBy);
+    auto cyanAlong = [this](double y) {
+        const QImage painted = view->viewport()->grab().toImage();
+        int cyan = 0;
+        for (double x = 500; x < 700; x += 1) {
+            const QPoint at = view->mapFromScene(QPointF(x, y));
+            if (painted.rect().contains(at) && painted.pixelColor(at) == QColor(0, 255, 255))
+                ++cyan;
+        }
+        return cyan;
+    };
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held + QPointF(0, 10)));
+    QCOMPARE(scene->guideLines.size(), 0);
+    QCOMPARE(cyanAlong(top), 0);
+    // The move that starts from one pixel short shows the guide.
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(held - QPointF(0, 1)));
+    QCOMPARE(scene->guideLines.size(), 1);
+    QVERIFY2(cyanAlong(top) > 50, qPrintable(QString::number(cyanAlong(top))));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(held - QPointF(0, 1)));
+    QCOMPARE(scene->guideLines.size(), 0);
+    QCOMPARE(cyanAlong(top), 0);
+}
+
+// Two items dragged past an edge of the area they are kept in: the pointer is put back where
+// the selection's box meets that edge, keeping the place the press took in the box (20 from
+// its left, 10 from its top, 80 from its right, 60 from its bottom).
+void TestEditingActions::dragPastAnEdgeHoldsThePointerAtIt_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::newRow("left") << "left";
+    QTest::newRow("top") << "top";
+    QTest::newRow("right") << "right";
+    QTest::newRow("bottom") << "bottom";
+}
+
+void TestEditingActions::dragPastAnEdgeHoldsThePointerAtIt()
+{
+    QFETCH(QString, edge);
+    QGraphicsItem *a = add(rectAt({100, 50, 40, 30}));
+    QGraphicsItem *b = add(rectAt({160, 90, 40, 30}));
+    select({a, b});
+    // The box (100, 50) to (200, 120) taken 10 past the edge.
+    const QRectF area = scene->containmentArea();
+    const QPointF drag = edge == QLatin1String("left")    ? QPointF(area.left() - 110, 0)
+                         : edge == QLatin1String("top")   ? QPointF(0, area.top() - 60)
+                         : edge == QLatin1String("right") ? QPointF(area.right() + 10 - 200, 0)
+                                                          : QPointF(0, area.bottom() + 10 - 120);
+    const QPointF press(120, 60);
+    const QPointF last = press + drag + QPointF(1, 1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    QTest::mouseMove(view->viewport(), view->mapFromScene(press + drag));
+    const QPoint pointer(500, 400);
+    QCursor::setPos(pointer);
+    QTest::mouseMove(view->viewport(), view->mapFromScene(last));
+    const QPoint put = QCursor::pos();
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(last));
+    QPoint expected = pointer;
+    if (edge == QLatin1String("left"))
+        expected.setX(int(area.left() + pointer.x() - last.x() + 20));
+    else if (edge == QLatin1String("top"))
+        expected.setY(int(area.top() + pointer.y() - last.y() + 10));
+    else if (edge == QLatin1String("right"))
+        expected.setX(int(area.right() + pointer.x() - last.x() - 80));
+    else
+        expected.setY(int(area.bottom() + pointer.y() - last.y() - 60));
+    QCOMPARE(put, expected);
+}
+
+// A double click in the view on a control opens its dialog once; one just outside the control,
+// on any side, or one while a compile runs, opens nothing.
+void TestEditingActions::viewDoubleClickOpensTheControlsDialog_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<bool>("compiling");
+    QTest::addColumn<int>("opened");
+    // The control covers (200, 150) to (240, 180).
+    QTest::newRow("inside") << QPointF(220, 165) << false << 1;
+    QTest::newRow("just inside the top left") << QPointF(201, 151) << false << 1;
+    QTest::newRow("just inside the bottom right") << QPointF(239, 179) << false << 1;
+    QTest::newRow("left of it") << QPointF(197, 165) << false << 0;
+    QTest::newRow("right of it") << QPointF(243, 165) << false << 0;
+    QTest::newRow("above it") << QPointF(220, 147) << false << 0;
+    QTest::newRow("below it") << QPointF(220, 183) << false << 0;
+    QTest::newRow("inside, compiling") << QPointF(220, 165) << true << 0;
+}
+
+void TestEditingActions::viewDoubleClickOpensTheControlsDialog()
+{
+    QFETCH(QPointF, at);
+    QFETCH(bool, compiling);
+    QFETCH(int, opened);
+    int runs = 0;
+    ItemDialogs::setControlDialog(KIND_NUMBER, [&runs](QGraphicsItem *item, Project &, QWidget *) -> QGraphicsItem * {
+        runs += item ? 1 : 100;
+        return nullptr;
+    });
+    auto *control = new KindGroup(KIND_NUMBER);
+    control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    control->setPos(200, 150);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    control->setFlag(QGraphicsItem::ItemIsMovable, true);
+    add(control);
+    project->compiling = compiling;
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(at));
+    project->compiling = false;
+    QCOMPARE(runs, opened);
+    QCOMPARE(control->scenePos(), QPointF(200, 150));
+}
+
+// Shift and an arrow size a movable item by one unit: not a locked one nor one of a fixed size,
+// not past the screen's right or bottom edge, and never down to nothing.
+void TestEditingActions::shiftArrowSizesWithinBounds_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("edgeGap");  // the item's right or bottom this far from the screen's; < 0: far
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QSizeF>("change");
+    const QSizeF plain(30, 20);
+    QTest::newRow("right") << int(Qt::Key_Right) << plain << -1.0 << false << false << QSizeF(1, 0);
+    QTest::newRow("left") << int(Qt::Key_Left) << plain << -1.0 << false << false << QSizeF(-1, 0);
+    QTest::newRow("down") << int(Qt::Key_Down) << plain << -1.0 << false << false << QSizeF(0, 1);
+    QTest::newRow("up") << int(Qt::Key_Up) << plain << -1.0 << false << false << QSizeF(0, -1);
+    QTest::newRow("right, 1 short of the edge") << int(Qt::Key_Right) << plain << 1.0 << false << false << QSizeF(1, 0);
+    QTest::newRow("right, on the edge") << int(Qt::Key_Right) << plain << 0.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("down, 1 short of the edge") << int(Qt::Key_Down) << plain << 1.0 << false << false << QSizeF(0, 1);
+    QTest::newRow("down, on the edge") << int(Qt::Key_Down) << plain << 0.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("left, 2 wide") << int(Qt::Key_Left) << QSizeF(2, 20) << -1.0 << false << false << QSizeF(-1, 0);
+    QTest::newRow("left, 1 wide") << int(Qt::Key_Left) << QSizeF(1, 20) << -1.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("up, 2 high") << int(Qt::Key_Up) << QSizeF(30, 2) << -1.0 << false << false << QSizeF(0, -1);
+    QTest::newRow("up, 1 high") << int(Qt::Key_Up) << QSizeF(30, 1) << -1.0 << false << false << QSizeF(0, 0);
+    QTest::newRow("locked") << int(Qt::Key_Right) << plain << -1.0 << true << false << QSizeF(0, 0);
+    QTest::newRow("fixed size") << int(Qt::Key_Down) << plain << -1.0 << false << true << QSizeF(0, 0);
+    QTest::newRow("fixed size, locked") << int(Qt::Key_Left) << plain << -1.0 << true << true << QSizeF(0, 0);
+}
+
+void TestEditingActions::shiftArrowSizesWithinBounds()
+{
+    QFETCH(int, arrow);
+    QFETCH(QSizeF, size);
+    QFETCH(double, edgeGap);
+    QFETCH(bool, locked);
+    QFETCH(bool, fixedSize);
+    QFETCH(QSizeF, change);
+    QGraphicsItem *item = add(rectAt(QRectF(QPointF(300, 200), size)));
+    if (edgeGap >= 0) {
+        const QRectF r = item->sceneBoundingRect();
+        if (arrow == Qt::Key_Right)
+            item->moveBy(scene->screenRect.right() - edgeGap - r.right(), 0);
+        else
+            item->moveBy(0, scene->screenRect.bottom() - edgeGap - r.bottom());
+    }
+    if (fixedSize)
+        item->setData(VtlItemData::Kind, int(KIND_FIXED_SIZE));
+    item->setFlag(QGraphicsItem::ItemIsMovable, !locked);
+    select({item});
+    project->saved = true;
+    const QRectF before = item->sceneBoundingRect();
+    key(arrow, Qt::ShiftModifier);
+    const QRectF after = item->sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.size() - before.size(), change);
+    const bool sized = !change.isNull();
+    QCOMPARE(project->undoStack->count(), sized ? 1 : 0);
+    QCOMPARE(project->saved, !sized);
+}
+
+// While a compile runs or a polygon is being clicked in, the history commands do nothing at
+// all: not even the word that the data collection is missing, which would read as the reason.
+void TestEditingActions::historyCommandsWaitSilentlyWhileBusy_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("busy");
+    for (const char *road : {"history data", "history trend", "tool button"}) {
+        for (const char *busy : {"compiling", "drawing a polygon"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(road, busy))) << QString(road) << QString(busy);
+    }
+}
+
+void TestEditingActions::historyCommandsWaitSilentlyWhileBusy()
+{
+    QFETCH(QString, road);
+    QFETCH(QString, busy);
+    SystemSettings settings;
+    project->systemSettings = &settings;
+    int opened = 0;
+    for (int kind : {int(KIND_HISTORY_DATA), int(KIND_HISTORY_TREND)}) {
+        ItemDialogs::setControlDialog(kind, [&opened](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+            ++opened;
+            return nullptr;
+        });
+    }
+    auto run = [&] {
+        if (road == QLatin1String("history data"))
+            actions->createhisrecord();
+        else if (road == QLatin1String("history trend"))
+            actions->createHisTrenddlg();
+        else
+            actions->on_btn_HisTrend_clicked();
+    };
+    if (busy == QLatin1String("compiling"))
+        project->compiling = true;
+    else
+        VtlDrawTool::multiPointActive = 1;
+    run();
+    project->compiling = false;
+    VtlDrawTool::multiPointActive = 0;
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(opened, 0);
+    // Idle again, the same command says why it cannot open.
+    run();
+    project->systemSettings = nullptr;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(opened, 0);
 }
 
 void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds_data()

@@ -107,6 +107,8 @@ private slots:
     void newScreenSizeRepaintsTheViews();
     void sameSizeReference();
     void lockedTableLineNotDragged();
+    void tableLineGrabbedOnlyNearIt();
+    void tableLineKeepsClearOfItsNeighbours();
     void pictureOfAResizedPartFillsItAgain();
     void mirrorHandle_data();
     void mirrorHandle();
@@ -760,6 +762,118 @@ void TestEditorScene::lockedTableLineNotDragged()
     QVERIFY(!scene.editedGroup);
     QVERIFY(table->flags() & QGraphicsItem::ItemIsMovable);
     QCOMPARE(SceneHost::standAloneStack()->count(), 1);
+}
+
+namespace {
+// A table at (40, 30), 300 x 200, with two column lines (at 140 and 220 on the scene) and two
+// row lines (at 80 and 150), selected and movable.
+struct LinedTable
+{
+    VtlDrawScene scene;
+    TableGroup *table = new TableGroup;
+    QList<QLineItem *> columns, rows;
+
+    LinedTable()
+    {
+        scene.setScreenRect(QRectF(0, 0, 800, 480));
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&scene, &activate);
+        table->addToGroup(new QRectItem(QRectF(40, 30, 300, 200), nullptr));
+        for (int x : {140, 220}) {
+            QPainterPath path(QPointF(x, 30));
+            path.lineTo(x, 230);
+            columns << new QLineItem(path, nullptr);
+            columns.last()->setData(VtlItemData::Name, QStringLiteral("VLine%1").arg(columns.size() - 1));
+            table->addToGroup(columns.last());
+        }
+        for (int y : {80, 150}) {
+            QPainterPath path(QPointF(40, y));
+            path.lineTo(340, y);
+            rows << new QLineItem(path, nullptr);
+            rows.last()->setData(VtlItemData::Name, QStringLiteral("HLine%1").arg(rows.size() - 1));
+            table->addToGroup(rows.last());
+        }
+        table->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        table->setFlag(QGraphicsItem::ItemIsMovable, true);
+        scene.addItemWithZ(table);
+        table->setSelected(true);
+    }
+};
+} // namespace
+
+// A press grabs a line of the table from 2 px before it to 2 px past it, and only that line;
+// beyond either side, or outside the table on any side, it grabs none.
+void TestEditorScene::tableLineGrabbedOnlyNearIt()
+{
+    LinedTable t;
+    struct Case { const char *name; QLineItem *line; bool column; double offset; bool grabbed; };
+    QList<Case> cases;
+    for (int k = 0; k < 2; ++k) {
+        for (bool column : {true, false}) {
+            QLineItem *line = (column ? t.columns : t.rows).at(k);
+            cases << Case{"2.5 before", line, column, -2.5, false} << Case{"2 before", line, column, -2, false}
+                  << Case{"1.5 before", line, column, -1.5, true} << Case{"on", line, column, 0, true}
+                  << Case{"2 past", line, column, 2, true} << Case{"2.5 past", line, column, 2.5, false};
+        }
+    }
+    for (const Case &c : cases) {
+        const QRectF at = c.line->sceneBoundingRect();
+        // Across a column line half way between the rows, along a row line between the columns.
+        const QPointF press = c.column ? QPointF(at.left() + c.offset, 115) : QPointF(180, at.top() + c.offset);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, press);
+        const QString name = QStringLiteral("%1 %2 %3").arg(VtlItemData::name(c.line), c.name).arg(press.x());
+        QVERIFY2(t.scene.draggedLine == (c.grabbed ? c.line : nullptr), qPrintable(name));
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, press);
+        QVERIFY2(!t.scene.draggedLine, qPrintable(name));
+    }
+    for (const QPointF outside : {QPointF(39, 115), QPointF(341, 115), QPointF(140, 29), QPointF(140, 231)}) {
+        t.table->setSelected(true);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, outside);
+        QVERIFY2(!t.scene.draggedLine, qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, outside);
+    }
+}
+
+// A dragged line keeps 10 px from the line before it and the one after it, or from the table's
+// edge where it has none; a move past that leaves it where the last move put it. The only line
+// of its kind is held 10 px inside the edges instead.
+void TestEditorScene::tableLineKeepsClearOfItsNeighbours()
+{
+    struct Step { double to; double lineAt; };
+    struct Case { const char *name; bool column; int line; QList<Step> steps; bool only = false; };
+    const QList<Case> cases{
+        // The first column (140): from the table's left edge (40) to the next column (220).
+        {"first column toward the edge", true, 0, {{60, 60}, {50, 60}, {49, 60}, {51, 51}}},
+        {"first column toward the next", true, 0, {{200, 200}, {210, 200}, {211, 200}, {209, 209}}},
+        // The last column (220): from the column before (140) to the right edge (340).
+        {"last column toward the one before", true, 1, {{160, 160}, {150, 160}, {151, 151}}},
+        {"last column toward the edge", true, 1, {{320, 320}, {330, 320}, {331, 320}, {329, 329}}},
+        // The rows (80, 150) between the top (30) and the bottom (230) edges.
+        {"first row toward the edge", false, 0, {{45, 45}, {40, 45}, {41, 41}}},
+        {"last row toward the edge", false, 1, {{219, 219}, {220, 219}, {300, 219}}},
+        {"last row toward the one before", false, 1, {{91, 91}, {90, 91}, {20, 91}}},
+        {"only column to both edges", true, 0, {{51, 51}, {49, 50}, {20, 50}, {329, 329}, {331, 330}}, true},
+        {"only row to both edges", false, 0, {{41, 41}, {39, 40}, {219, 219}, {221, 220}, {400, 220}}, true},
+    };
+    for (const Case &c : cases) {
+        LinedTable t;
+        QLineItem *line = (c.column ? t.columns : t.rows).at(c.line);
+        if (c.only)
+            delete (c.column ? t.columns : t.rows).takeLast();
+        auto place = [&] { return c.column ? line->sceneBoundingRect().left() : line->sceneBoundingRect().top(); };
+        const double start = place();
+        const QPointF press = c.column ? QPointF(start, 115) : QPointF(180, start);
+        sendMouse(&t.scene, QEvent::GraphicsSceneMousePress, press);
+        QCOMPARE(t.scene.draggedLine, line);
+        for (const Step &s : c.steps) {
+            sendMouse(&t.scene, QEvent::GraphicsSceneMouseMove, c.column ? QPointF(s.to, 115) : QPointF(180, s.to));
+            QVERIFY2(qAbs(place() - s.lineAt) < 0.01,
+                     qPrintable(QStringLiteral("%1, to %2: the line at %3").arg(c.name).arg(s.to).arg(place())));
+        }
+        sendMouse(&t.scene, QEvent::GraphicsSceneMouseRelease, c.column ? QPointF(c.steps.last().to, 115)
+                                                                   : QPointF(180, c.steps.last().to));
+        QVERIFY(!t.scene.draggedLine);
+    }
 }
 
 // The picture part of an animation resized from its corner: once the button lets go, its

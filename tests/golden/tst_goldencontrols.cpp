@@ -422,12 +422,15 @@ void TestGoldenControls::switchRecord()
 void TestGoldenControls::chartRecord()
 {
     InProject project;
-    {
-        // Bar chart.
-        ChartItem c;
+    const auto barParts = [](ChartItem &c) {
         c.addToGroup(rect(QRectF(10, 20, 80, 60), "FrameItem"));
         c.addToGroup(rect(QRectF(90, 20, 20, 60), "ScaleItem"));
         c.nChartType = 0;
+    };
+    {
+        // Bar chart.
+        ChartItem c;
+        barParts(c);
         CommonChartParams p;
         p.addrMonitor = word(1);
         p.addrSourceMax = word(2);
@@ -455,6 +458,30 @@ void TestGoldenControls::chartRecord()
                    {232 + 8, 4, 2, "source maximum number"},
                    {268 + 8, 4, 3, "source minimum number"}});
         QVERIFY(Golden::zero(r, 304, 640));
+    }
+    {
+        // Bar chart of a fixed range: its ends follow the addresses, none of them 0.
+        ChartItem c;
+        barParts(c);
+        CommonChartParams p;
+        p.addrMonitor = word(1);
+        p.nDataType = 2;
+        p.nRangeSource = 0;
+        p.sSourceMin = QStringLiteral("-20.5");
+        p.sSourceMax = QStringLiteral("180.25");
+        p.dDisplayMin = 3.5;
+        p.dDisplayMax = 97;
+        c.setCommonChartParams(p);
+        const QByteArray r = c.compileRecord(project.context, 0);
+        GOLDEN(r, {{0, 1, 11, "kind"},
+                   {166, 2, 2, "data type"},
+                   {168, 2, 0, "range source"},
+                   {180, 8, 3.5, "display minimum"},
+                   {188, 8, 97, "display maximum"},
+                   {196 + 8, 4, 1, "monitor number"},
+                   {304, 8, -20.5, "source minimum"},
+                   {312, 8, 180.25, "source maximum"}});
+        QVERIFY(Golden::zero(r, 320, 640));
     }
     {
         // Meter: the dial (100, 50, 120, 120).

@@ -495,6 +495,9 @@ private slots:
         QVERIFY2(shown.at(1).startsWith(QStringLiteral("MacroEdit|")), qPrintable(shown.at(1)));
         QCOMPARE(f.project.macros.size(), 2);
         QCOMPARE(f.project.macros.last().sName, QStringLiteral("valve"));
+        // A macro, not a library: the control calls it.
+        QVERIFY(f.project.macros.last().isMacro);
+        QCOMPARE(f.project.macros.last().sSource, MacroNames::newMacroTemplate());
         QVERIFY(!f.project.saved);
         // A name dialog cancelled writes nothing and leaves the project as it was.
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });

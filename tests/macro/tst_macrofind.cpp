@@ -417,6 +417,63 @@ private slots:
         QCOMPARE(s.project().macros.size(), 1);
     }
 
+    // Each step of the manager on its own, from a saved project: one that changes the list
+    // marks the project (a close then asks), one cancelled leaves it saved and the list as it
+    // was. The list holds a macro and a library, the step works on the second row.
+    void managerStepMarksTheProjectOnItsOwn_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("names");    // typed into the name dialog, none: Cancel
+        QTest::addColumn<int>("answer");           // to the delete question
+        QTest::addColumn<QStringList>("listed");
+        const QStringList both{"Pump/宏指令", "lib/函数库"};
+        QTest::newRow("add a macro") << "pushButton_addMacro" << QStringList{"Valve"} << 0
+                                     << QStringList{"Pump/宏指令", "lib/函数库", "Valve/宏指令"};
+        QTest::newRow("add a library") << "pushButton_addLib" << QStringList{"Helpers"} << 0
+                                       << QStringList{"Pump/宏指令", "lib/函数库", "Helpers/函数库"};
+        QTest::newRow("add cancelled") << "pushButton_addMacro" << QStringList() << 0 << both;
+        QTest::newRow("rename") << "pushButton_rename" << QStringList{"lib2"} << 0
+                                << QStringList{"Pump/宏指令", "lib2/函数库"};
+        QTest::newRow("rename cancelled") << "pushButton_rename" << QStringList() << 0 << both;
+        QTest::newRow("delete") << "pushButton_delete" << QStringList() << int(QMessageBox::Ok)
+                                << QStringList{"Pump/宏指令"};
+        QTest::newRow("delete cancelled") << "pushButton_delete" << QStringList() << int(QMessageBox::Cancel)
+                                          << both;
+    }
+
+    void managerStepMarksTheProjectOnItsOwn()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, names);
+        QFETCH(int, answer);
+        QFETCH(QStringList, listed);
+        FindStudio s;
+        Project &p = s.project();
+        p.macros << findMacro(QStringLiteral("Pump")) << findMacro(QStringLiteral("lib"), false);
+        p.setSaved(true);
+        s.w->ui->action_save->setEnabled(false);    // as after a save
+        s.boxAnswer = answer;
+        QStringList shown, refusals;
+        s.onDialog = [&](QDialog &d) {
+            if (auto *m = qobject_cast<MacroManagerDlg *>(&d)) {
+                m->table->setCurrentCell(1, 0);
+                m->findChild<QPushButton *>(button)->click();
+                for (int r = 0; r < m->table->rowCount(); ++r)
+                    shown << m->table->item(r, 0)->text() + QStringLiteral("/") + m->table->item(r, 1)->text();
+                return int(QDialog::Accepted);
+            }
+            if (auto *name = qobject_cast<AddLib *>(&d))
+                return answerName(*name, names, refusals);
+            return int(QDialog::Rejected);
+        };
+        s.w->ui->action_macro_admin->trigger();
+        QCOMPARE(shown, listed);
+        QVERIFY(refusals.isEmpty());
+        const bool changed = listed != QStringList({QStringLiteral("Pump/宏指令"), QStringLiteral("lib/函数库")});
+        QCOMPARE(!p.saved, changed);
+        QCOMPARE(s.w->ui->action_save->isEnabled(), changed);
+    }
+
     // The editor's tree renames and deletes through the same steps: the same refusals, the
     // same question.
     void theEditorsTreeRefusesAlike()

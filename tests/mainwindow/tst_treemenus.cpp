@@ -3,6 +3,7 @@
 #include "controls/mfbutton/mfbtnitem.h"
 #include "common/testmain.h"
 #include "controls/switch/switchitem.h"
+#include "controllers/macro/addlib.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "core/globals.h"
@@ -19,6 +20,7 @@
 #include "editor/vtldrawtool.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
+#include "macro/macronames.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/multicopydialog.h"
 #include "mainwindow/mytreewidget.h"
@@ -184,6 +186,8 @@ private slots:
     void recipeMenuOpensAndDeletes();
     void doubleClickEditors();
     void macroManagersFromNodesAndMenus();
+    void macroNodeAddsAMacroAndOpensItsEditor_data();
+    void macroNodeAddsAMacroAndOpensItsEditor();
     void doubleClickOpensScreens();
     void multiCopyGrid_data();
     void multiCopyGrid();
@@ -497,6 +501,67 @@ void TestTreeMenus::macroManagersFromNodesAndMenus()
     f.w.ui->action_GlobalMacro->trigger();
     f.p.compiling = false;
     QCOMPARE(opened.size(), 4);
+}
+
+// The macro node's "添加宏指令", chosen in its menu: the name asked, then the new macro (a macro,
+// from the macro template, not built) opens in the editor and the project is marked. A name
+// cancelled adds and marks nothing and opens no editor; while compiling there is no menu.
+void TestTreeMenus::macroNodeAddsAMacroAndOpensItsEditor_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("compiling");
+    QTest::newRow("named") << true << false;
+    QTest::newRow("cancelled") << false << false;
+    QTest::newRow("compiling") << true << true;
+}
+
+void TestTreeMenus::macroNodeAddsAMacroAndOpensItsEditor()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, compiling);
+    TreeMenusWindow f({0});
+    f.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+    MacroRecord library;
+    library.sName = QStringLiteral("Lib1");
+    library.isMacro = false;
+    f.p.macros = {library};
+    f.p.saved = true;
+    f.clearModified();
+    QStringList opened;
+    VtlDialogs::setDialogAnswerer([&opened, named](QDialog &d) {
+        opened << QString::fromLatin1(d.metaObject()->className());
+        if (auto *name = qobject_cast<AddLib *>(&d); name && named) {
+            name->mNameEdit->setText(QStringLiteral("Pump2"));
+            name->accepted();
+            return name->result();
+        }
+        return int(QDialog::Rejected);
+    });
+    f.p.compiling = compiling;
+    MenuSpy spy;
+    spy.choose = QStringLiteral("添加宏指令");
+    f.press(f.t.macroNode);
+    f.p.compiling = false;
+    VtlDialogs::setDialogAnswerer(nullptr);
+    // While compiling the node offers no menu at all.
+    QCOMPARE(spy.shown.contains(spy.choose), !compiling);
+    if (!named || compiling) {
+        QCOMPARE(opened, compiling ? QStringList() : QStringList{"AddLib"});
+        QCOMPARE(f.p.macros.size(), 1);
+        QVERIFY(f.p.saved);
+        QVERIFY(!f.modified());
+        return;
+    }
+    QCOMPARE(opened, (QStringList{"AddLib", "MacroEdit"}));
+    QCOMPARE(f.p.macros.size(), 2);
+    const MacroRecord &added = f.p.macros.last();
+    QCOMPARE(added.sName, QStringLiteral("Pump2"));
+    QVERIFY(added.isMacro);
+    QCOMPARE(added.sSource, MacroNames::newMacroTemplate());
+    QVERIFY(!added.isCompiled());
+    QVERIFY(!f.p.saved);
+    QVERIFY(f.modified());
 }
 
 void TestTreeMenus::doubleClickOpensScreens()

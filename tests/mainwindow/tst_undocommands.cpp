@@ -17,7 +17,9 @@
 #include "editor/multicopycommand.h"
 #include "editor/pastecommand.h"
 #include "editor/polygonitemcommand.h"
+#include "editor/mirrorcommand.h"
 #include "editor/sizecommand.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/vtldrawscene.h"
 #include "editor/zordercommand.h"
 #include "items/itempropertyeditor.h"
@@ -249,6 +251,9 @@ void TestUndoCommands::doUndoRedoUndo_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<bool>("changesItems");
+    // Whether undo and redo bring the scene they change into the view; an edit made in place
+    // (the mirror, a table's parts) leaves the view as it is.
+    QTest::addColumn<bool>("showsItsScene");
 
     QTest::newRow("move") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.rect, p.button};
@@ -256,64 +261,64 @@ void TestUndoCommands::doUndoRedoUndo_data()
         p.rect->moveBy(15, 5);
         p.button->moveBy(15, 5);
         return new MovesCommand(p.s1, items, old);
-    }) << true;
+    }) << true << true;
     QTest::newRow("size") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QSizeF size = p.rect->sceneBoundingRect().size();
         const QPointF at = p.rect->sceneBoundingRect().topLeft();
         ItemPropertyEditor(p.rect).setWidth(90);
         return new SizeCommand(p.s1, p.rect, size, at);
-    }) << true;
+    }) << true << true;
     QTest::newRow("align") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.rect, p.rect2};
         const QList<QSizeF> sizes{p.rect->sceneBoundingRect().size(), p.rect2->sceneBoundingRect().size()};
         const QList<QPointF> at{p.rect->sceneBoundingRect().topLeft(), p.rect2->sceneBoundingRect().topLeft()};
         ItemPropertyEditor(p.rect2).setWidth(p.rect->boundingRect().width());
         return new AlignCommand(p.s1, items, sizes, at);
-    }) << true;
+    }) << true << true;
     QTest::newRow("line") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QPainterPath old = p.line->path();
         QPainterPath path(QPointF(0, 0));
         path.lineTo(80, 10);
         p.line->setPath(path);
         return new LineItemCommand(p.s1, p.line, old, path);
-    }) << true;
+    }) << true << true;
     QTest::newRow("polygon") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QPolygonF old = p.polygon->polygon();
         QPolygonF moved = old;
         moved[2] = QPointF(15, 60);
         p.polygon->setPolygon(moved);
         return new PolygonItemCommand(p.s1, p.polygon, old, moved);
-    }) << true;
+    }) << true << true;
     QTest::newRow("modify") << Edit([](EditFixture &p) -> QUndoCommand * {
         QGraphicsItem *copy = p.rect->Clone();
         copy->setPos(p.rect->pos());
         p.s1->removeItemAndTrackers(p.rect);
         copy->setSelected(true);
         return new ModifyItemCommand(p.rect, copy, p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("delete") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect, p.button, p.userGroup});
         return new DeleteCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("add shape") << Edit([](EditFixture &p) -> QUndoCommand * {
         auto *shape = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
         p.add(p.s1, shape);
         return new addItemToScence(p.s1, shape, true);
-    }) << true;
+    }) << true << true;
     QTest::newRow("place control") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *control = makeControl(QStringLiteral("SB0009"), QPointF(600, 300));
         p.add(p.s1, control);
         p.tree.addItemToSceneTree(control, 1);
         p.tree.upDatetreeScreenItem();
         return new addItemToScence(p.s1, control, true);
-    }) << true;
+    }) << true << true;
     QTest::newRow("cut") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.button, p.userGroup, p.line};
         for (QGraphicsItem *item : items)
             p.s1->removeItemAndTrackers(item);
         p.tree.removeItemsFromTree(items);
         return new cutItemCommand(p.s1, items, true);
-    }) << true;
+    }) << true << true;
     QTest::newRow("paste") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *a = makeControl(QStringLiteral("SB0010"), QPointF(20, 300));
         QItemGroup *b = makeControl(QStringLiteral("MF0011"), QPointF(80, 300));
@@ -325,7 +330,7 @@ void TestUndoCommands::doUndoRedoUndo_data()
         p.screens.currentSceneIndex = 0;
         p.tree.upDatetreeScreenItem();
         return new pasteCommand(p.s1, {a, b}, true);
-    }) << true;
+    }) << true << true;
     QTest::newRow("multiple copy") << Edit([](EditFixture &p) -> QUndoCommand * {
         QList<QGraphicsItem *> copies;
         for (int i = 0; i < 3; ++i) {
@@ -336,68 +341,101 @@ void TestUndoCommands::doUndoRedoUndo_data()
         }
         p.tree.upDatetreeScreenItem();
         return new multiCopyCommand(p.s1, copies, p.button, true);
-    }) << true;
+    }) << true << true;
     QTest::newRow("bring to top") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect});
         return new bringtopCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("send to bottom") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.userGroup});
         return new bringBottomCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("one up") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect2});
         return new zValueUpChangeCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("one down") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button});
         return new zValueDownChangeCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("z order without one selection") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect, p.rect2});
         return new bringtopCommand(p.s1);
-    }) << false;
+    }) << false << false;
     QTest::newRow("group") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button, p.rect, p.other});
         return new groupCommand(p.s1);
-    }) << true;
+    }) << true << true;
     QTest::newRow("group of one") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button});
         return new groupCommand(p.s1);
-    }) << false;
+    }) << false << false;
     QTest::newRow("ungroup") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.userGroup});
         return new disgroupCommand(p.s1);
-    }) << true;
+    }) << true << true;
+    QTest::newRow("mirror a line, mirrored by the first redo") << Edit([](EditFixture &p) -> QUndoCommand * {
+        p.select(p.s1, {p.line});
+        return new mirrorCommand(p.s1, 1, false);
+    }) << true << false;
+    QTest::newRow("mirror a polygon, mirrored before") << Edit([](EditFixture &p) -> QUndoCommand * {
+        p.select(p.s1, {p.polygon});
+        const QVariant before = mirrorCommand::outline(p.polygon);
+        QPolygonF flipped = p.polygon->polygon();
+        for (QPointF &point : flipped)
+            point.setY(20 - point.y());
+        p.polygon->setPolygon(flipped);
+        return new mirrorCommand(p.s1, 16, true, before);
+    }) << true << false;
+    QTest::newRow("table parts dragged") << Edit([](EditFixture &p) -> QUndoCommand * {
+        QList<QRectF> old, moved;
+        for (QGraphicsItem *part : p.button->childItems()) {
+            old << QRectF(part->pos(), part->boundingRect().size());
+            part->moveBy(7, 3);
+            moved << QRectF(part->pos(), part->boundingRect().size());
+        }
+        return new tableMovedCommand(p.s1, p.button, moved, old, 1);
+    }) << true << false;
 }
 
 void TestUndoCommands::doUndoRedoUndo()
 {
     QFETCH(Edit, edit);
     QFETCH(bool, changesItems);
+    QFETCH(bool, showsItsScene);
     EditFixture p;
     const QString before = p.state();
 
+    // Each step on its own marks the project, from a saved state: a step that does not is
+    // lost on close without a question.
+    p.project.setSaved(true);
     p.project.undoStack->push(edit(p));
     const QString done = p.state(false);
     QCOMPARE(p.state() != before, changesItems);
-    QVERIFY(!p.project.saved);
+    // (A step that changes nothing is never pushed by the editor: its flag is not held.)
+    QVERIFY(!changesItems || !p.project.saved);
 
+    p.project.setSaved(true);
     p.project.undoStack->undo();
     COMPARE_STATE(p.state(), before);
-    if (changesItems) {
+    QVERIFY2(!changesItems || !p.project.saved, "undo marks the project");
+    if (changesItems && showsItsScene) {
         // The step was made on the second screen while the first was shown.
         QCOMPARE(p.view->scene(), p.s1);
         QCOMPARE(p.screens.currentSceneIndex, 1);
         p.view->setScene(p.s0);
         p.screens.currentSceneIndex = 0;
     }
+    p.project.setSaved(true);
     p.project.undoStack->redo();
     COMPARE_STATE(p.state(false), done);
-    if (changesItems)
+    QVERIFY2(!changesItems || !p.project.saved, "redo marks the project");
+    if (changesItems && showsItsScene)
         QCOMPARE(p.view->scene(), p.s1);
+    p.project.setSaved(true);
     p.project.undoStack->undo();
     COMPARE_STATE(p.state(), before);
+    QVERIFY(!changesItems || !p.project.saved);
 }
 
 void TestUndoCommands::moveRedoComparesFuzzily()

@@ -106,6 +106,8 @@ private slots:
     void schedulerRefusesDamagedStreams();
     void schedulerShowsStateZeroOnly();
     void schedulerMissingPictureKeepsItsPath();
+    void schedulerPictureOfEachKind_data();
+    void schedulerPictureOfEachKind();
     void schedulerTextRowsAndPadding();
     void schedulerAddressesNamesAndCopy();
     void boardStreamAndDamage();
@@ -247,6 +249,51 @@ void TestCarriedControls::schedulerMissingPictureKeepsItsPath()
     QCOMPARE(again->childItems().size(), 2);
 }
 
+// Each kind of picture replaces the picture part in the part's own box: a bitmap file, a
+// vector file (its path kept for the save), a plain colour, and a missing bitmap's stand-in.
+void TestCarriedControls::schedulerPictureOfEachKind_data()
+{
+    QTest::addColumn<int>("pictureType");
+    QTest::addColumn<QString>("file");  // in the test's folder, or a resource
+    QTest::addColumn<int>("partType");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("bitmap") << 0 << "shown.png" << int(QPixmapItem::Type) << false;
+    QTest::newRow("vector") << 1 << ":/btn/images/default.vvg" << int(VectorPicture::Type) << false;
+    QTest::newRow("plain colour") << 3 << "" << int(QRectItem::Type) << false;
+    QTest::newRow("missing bitmap") << 0 << "never-made.png" << int(VectorPicture::Type) << true;
+}
+
+void TestCarriedControls::schedulerPictureOfEachKind()
+{
+    QFETCH(int, pictureType);
+    QFETCH(QString, file);
+    QFETCH(int, partType);
+    QFETCH(bool, standIn);
+    ProjectVersion v(113, 2);
+    auto s = scheduler();
+    s->setPos(30, 40);
+    s->mPictureItem->moveBy(7, 5);
+    const QRectF box = s->mPictureItem->sceneBoundingRect();
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(env.path("shown.png")));
+    const QString path = file.startsWith(':') || file.isEmpty() ? file : env.path(file);
+    s->changePicture(path, pictureType, 200, QColor(1, 2, 3));
+    QVERIFY(s->mPictureItem);
+    QCOMPARE(s->mPictureItem->type(), partType);
+    QCOMPARE(s->showsStandIn(), standIn);
+    const QRectF now = s->mPictureItem->sceneBoundingRect();
+    QVERIFY2(qAbs(now.x() - box.x()) < 0.5 && qAbs(now.y() - box.y()) < 0.5 && qAbs(now.width() - box.width()) < 0.5
+                 && qAbs(now.height() - box.height()) < 0.5,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height())));
+    if (pictureType == 1)
+        QCOMPARE(s->picturePath(), path);
+    if (pictureType == 3)
+        QCOMPARE(static_cast<QRectItem *>(s->mPictureItem)->backColor(), QColor(1, 2, 3, 200));
+    // One picture part, beside the text.
+    QCOMPARE(s->childItems().size(), 2);
+}
+
 void TestCarriedControls::schedulerTextRowsAndPadding()
 {
     ProjectVersion v(113, 2);
@@ -260,13 +307,17 @@ void TestCarriedControls::schedulerTextRowsAndPadding()
                                                           "命令:0操作描述", "命令:1描述", "命令:1单位"}));
     QCOMPARE(list.texts.mid(7, 7), QVector<QString>({"Early", "Temperature", "min", "on", "", "", ""}));
 
-    // Every list is padded to both languages, even when the row asked for does not exist.
-    v.context.sizeText = "7.0 inch";
-    s->m_stateTexts[0].removeLast();
-    s->setTextListEntry(1, 99, "x");
-    QCOMPARE(s->m_stateTexts.at(0).size(), 2);
-    QCOMPARE(s->m_stateTexts.at(0).at(1).nPixelSize, 30);
-    QCOMPARE(s->m_stateTexts.at(0).at(1).color, QColor(0, 0, 0));
+    // Every list is padded to both languages, even when the row asked for does not exist;
+    // the entry made takes the text size of the panel's line.
+    for (const auto &[size, pixels] : {std::pair<const char *, int>{"7.0 inch", 30}, {"4.3 inch", 16}}) {
+        v.context.sizeText = QString::fromLatin1(size);
+        s->m_stateTexts[0].removeLast();
+        s->setTextListEntry(1, 99, "x");
+        QCOMPARE(s->m_stateTexts.at(0).size(), 2);
+        QCOMPARE(s->m_stateTexts.at(0).at(1).nPixelSize, pixels);
+        QCOMPARE(s->m_stateTexts.at(0).at(1).color, QColor(0, 0, 0));
+        QCOMPARE(s->m_stateTexts.at(0).at(1).nStyle, 0);
+    }
     QCOMPARE(s->m_commands.at(1).units.size(), 2);
     QCOMPARE(s->m_commands.at(0).operations.at(1).descriptions.size(), 2);
 

@@ -280,6 +280,8 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     v.context.state = &state;
     v.context.offsets[4] = 0x1234;
     v.context.sizes[4] = 0x500;
+    v.context.macros = {QStringLiteral("m0"), QStringLiteral("m1")};
+    v.context.compiled = {true, true};
     auto d = display(3, 2);
     d->b32Bit = true;
     // A text box wider than high, so that its width and height cannot stand for each other.
@@ -293,6 +295,9 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(r.b.size(), 640);
     QCOMPARE(r.u8(0), 35);
+    // A display runs no macro, whatever macros the project has.
+    QCOMPARE(r.u8(1), 0);
+    QCOMPARE(r.u8(2), 0);
     QCOMPARE(r.i16(4), 10);
     QCOMPARE(r.i16(6), 20);
     QCOMPARE(r.i16(8), 100);

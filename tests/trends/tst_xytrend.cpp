@@ -178,6 +178,11 @@ private slots:
         t->m_XYDisplay.m_X_Max = 90;
         t->m_XYDisplay.m_Y_Min = -50;
         t->m_XYDisplay.m_Y_Max = 150;
+        // A trigger and a clear bit of their own.
+        for (auto [address, n] : {std::pair<PlcAddress *, int>{&t->m_TriggerAddr, 5}, {&t->m_ClearAddr, 9}}) {
+            address->sAddrNum = QString::number(n);
+            address->sShowAddr = QStringLiteral("LB%1").arg(n);
+        }
         const QRectF box = t->sceneBoundingRect();
         CompileState state;
         const Record r{t->compileRecord(ControlContext::defaults(), 2, 4, &state)};
@@ -199,6 +204,10 @@ private slots:
         QCOMPARE(r.f64(208), -50.0);
         QCOMPARE(r.f64(216), 150.0);
         QVERIFY(r.zeroFrom(224, 232));
+        QCOMPARE(r.u8(232 + 1), int('B'));
+        QCOMPARE(r.i32(232 + 8), 5);
+        QCOMPARE(r.u8(268 + 1), int('B'));
+        QCOMPARE(r.i32(268 + 8), 9);
         for (int i = 0; i < 3; ++i) {
             const int at = 304 + 24 * i;
             const QColor c = channelXytrend(i).cColor;

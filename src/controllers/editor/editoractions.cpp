@@ -140,8 +140,19 @@ void EditorActions::OnCopyItem()
 
 void EditorActions::OnCutItem()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = m_host.currentScene()) {
         scene->cutToClipboard();
+        clearFieldsOfRemovedSelection(scene);
+    }
+}
+
+// The status bar's fields and the selection's actions named the items just taken away.
+void EditorActions::clearFieldsOfRemovedSelection(VtlDrawScene *scene)
+{
+    if (!scene->selectedItems().isEmpty())
+        return;
+    OnSingleClickItem();
+    m_host.setItemTypeText(QString());
 }
 
 void EditorActions::OnPasteItem()

@@ -178,6 +178,7 @@ private:
     void releasePendingControl(QGraphicsItem *placed);
     // True, with the status bar's hint shown again, while a control waits for its click.
     bool refuseWhilePlacing();
+    void clearFieldsOfRemovedSelection(VtlDrawScene *scene);
     void showPlacingHint();
     void applyPositionField(bool horizontal);
     void applySizeField(bool horizontal);

@@ -253,6 +253,7 @@ void EditorActions::OnDeleteItem()
         return;
     m_project.undoStack->push(new DeleteCommand(scene));
     m_host.setItemCount(scene->topLevelItems().size());
+    clearFieldsOfRemovedSelection(scene);
 }
 
 QString EditorActions::nextFreeItemId(const QString &prefix) const
