@@ -701,7 +701,13 @@ void TestDataDisplay::openRefreshGivesWhatTheLongWayGives()
     change(fast.get(), &fastScene);
     change(slow.get(), &slowScene);
     fast->mTextItem = fast->textItem();
+    QGraphicsItem *const readBack = fast->mPictureItem;
     fast->changeState(fast->currentState(), 0);
+    // The background just read, and one from the dialog whose box is off its origin, are what
+    // a new one would be: they stay.
+    const QByteArray tag(QTest::currentDataTag());
+    if (tag.endsWith("as read") || tag.endsWith("in the same place"))
+        QCOMPARE(fast->mPictureItem, readBack);
     {
         FastPaths::Off off;
         slow->mTextItem = slow->textItem();
