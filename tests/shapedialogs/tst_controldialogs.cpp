@@ -3,6 +3,7 @@
 // the control's stream exactly, Cancel and a refused OK change nothing.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "controls/gifwriter.h"
 #include "editor/editorfixture.h"
 
@@ -41,18 +42,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray bytesOf(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
 
 template <class W>
 W *childControlDialogs(QObject &parent, const char *name)
@@ -114,30 +103,30 @@ class TestControlDialogs : public QObject
     }
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         f->actions.SlotItemDBClick(item);
         if (f->project.undoStack->count() != steps + 1) {
             qWarning("no undo step");
             return nullptr;
         }
-        const QByteArray after = bytesOf(placed());
+        const QByteArray after = ItemBytes::withCode(placed());
         f->project.undoStack->undo();
-        if (bytesOf(placed()) != before)
+        if (ItemBytes::withCode(placed()) != before)
             qWarning("undo does not restore the stream");
         f->project.undoStack->redo();
-        if (bytesOf(placed()) != after)
+        if (ItemBytes::withCode(placed()) != after)
             qWarning("redo does not restore the stream");
         return placed();
     }
     bool cancelChangesNothing(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         pressOk = false;
         f->actions.SlotItemDBClick(item);
         pressOk = true;
-        return placed() == item && bytesOf(item) == before && f->project.undoStack->count() == steps;
+        return placed() == item && ItemBytes::withCode(item) == before && f->project.undoStack->count() == steps;
     }
 
 private slots:

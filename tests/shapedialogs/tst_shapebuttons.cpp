@@ -5,6 +5,7 @@
 // a Cancel leaves the shape, the undo stack and the saved flag as they were.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "dialogs/buttonwalk.h"
 #include "editor/editorfixture.h"
 
@@ -34,18 +35,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray streamOfShape(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
 
 QPainterPath pathThrough(const QPolygonF &points)
 {
@@ -221,7 +210,7 @@ void TestShapeButtons::coloursThroughTheirButtons()
     QVector<ButtonWalk::Click> clicks;
     fill = [&](QDialog &d) { clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d), false, 0, false); };
     pressOk = false;
-    const QByteArray before = streamOfShape(item);
+    const QByteArray before = ItemBytes::withCode(item);
     QVERIFY(doubleClick(item));
     QVERIFY2(!clicks.isEmpty(), "the double click opened no dialog");
     QStringList faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
@@ -229,7 +218,7 @@ void TestShapeButtons::coloursThroughTheirButtons()
     const QStringList colours = ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour);
     QVERIFY(!colours.isEmpty());
     QCOMPARE(topItems(), QList<QGraphicsItem *>{item});
-    QCOMPARE(streamOfShape(item), before);
+    QCOMPARE(ItemBytes::withCode(item), before);
     QCOMPARE(f->project.undoStack->count(), 0);
     QVERIFY(f->project.saved);
 
@@ -246,16 +235,16 @@ void TestShapeButtons::coloursThroughTheirButtons()
     QVERIFY(!f->project.saved);
     QGraphicsItem *edited = topItems().value(0);
     QVERIFY(edited);
-    QVERIFY(streamOfShape(edited) != before);
+    QVERIFY(ItemBytes::withCode(edited) != before);
 
     // Opened again and cancelled: every swatch in its colour, nothing moves.
     f->project.setSaved(true);
     fill = [&](QDialog &d) { faults = ButtonWalk::reopenFaults(d, clicks); };
     pressOk = false;
-    const QByteArray after = streamOfShape(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     QVERIFY(doubleClick(edited));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-    QCOMPARE(streamOfShape(topItems().value(0)), after);
+    QCOMPARE(ItemBytes::withCode(topItems().value(0)), after);
     QCOMPARE(f->project.undoStack->count(), 1);
     QVERIFY(f->project.saved);
 }

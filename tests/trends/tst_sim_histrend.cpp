@@ -4,6 +4,7 @@
 // table as wide as its record allows shows every column.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
+#include "common/testaddress.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -88,17 +89,6 @@ int rowOf(const QRect &r, uint32_t pixel)
     return best;
 }
 
-PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sShowAddr = QStringLiteral("LW%1").arg(n);
-    a.sRegName = QStringLiteral("LW");
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    return a;
-}
-
 void addCollectionSimHistrend(SystemSettings &settings, int channels = 3, const QVector<int> &types = {},
                               const QVector<int> &decimals = {})
 {
@@ -108,7 +98,7 @@ void addCollectionSimHistrend(SystemSettings &settings, int channels = 3, const 
     log.nSampleType = 0;
     log.nTimeInterval = 0;     // a sample every round
     log.nSampleSize = 500;
-    log.sDataAddr = word(100);
+    log.sDataAddr = TestAddress::word(100);
     log.nSampleLen = channels;
     const QStringList names = {QString::fromUtf8("温度"), QString::fromUtf8("压力"), QString::fromUtf8("流量")};
     for (int i = 0; i < channels; ++i) {
