@@ -7,6 +7,7 @@
 #include "common/testmain.h"
 #include "common/itembytes.h"
 #include "common/testbytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/chart/chartitem.h"
@@ -166,13 +167,7 @@ class TestDataDialogs : public QObject
     QStringList boxes;
     int dialogResult = -1;
 
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     QGraphicsItem *create(int kind = 12)
     {
         if (kind == 11)

@@ -6,6 +6,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/alarmbar/alarmbar.h"
@@ -43,26 +44,11 @@ class TestDialogRoad : public QObject
     QTemporaryDir pictures;
     QString pictureFile;
 
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        f->scene->addItem(copy);
-        copy->setPos(100, 100);
-        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
-        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return copy;
+        return SceneItems::placePending(f->actions, f->scene);
     }
 
 private slots:

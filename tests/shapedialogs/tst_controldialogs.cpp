@@ -4,6 +4,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "controls/gifwriter.h"
 #include "editor/editorfixture.h"
 
@@ -75,31 +76,13 @@ class TestControlDialogs : public QObject
     QList<int> helpTopics;
     QString pickedFile;
 
-    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100})
-    {
-        f->scene->addItem(item);
-        item->setPos(at);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100}) { return SceneItems::place(f->scene, item, at); }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     // Creates through the dialog and places the pending copy as a click would.
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        return add(copy);
+        return SceneItems::placePending(f->actions, f->scene);
     }
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {

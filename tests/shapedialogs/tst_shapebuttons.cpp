@@ -6,6 +6,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "dialogs/buttonwalk.h"
 #include "editor/editorfixture.h"
 
@@ -57,32 +58,13 @@ class TestShapeButtons : public QObject
     int running = 0;
     QStringList boxes;
 
-    QList<QGraphicsItem *> topItems() const
-    {
-        QList<QGraphicsItem *> top;
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                top << i;
-        return top;
-    }
-    QGraphicsItem *add(QGraphicsItem *item)
-    {
-        f->scene->addItem(item);
-        item->setPos(100, 100);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
+    QList<QGraphicsItem *> topItems() const { return SceneItems::stored(f->scene); }
+    QGraphicsItem *add(QGraphicsItem *item) { return SceneItems::place(f->scene, item); }
     // A control made by its tool's dialog (answered with OK) and placed as a click places it.
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        return add(copy);
+        return SceneItems::placePending(f->actions, f->scene);
     }
     // A double click in the view on a pixel of the item's own, away from its corners and ends
     // (where the handles of a selected shape lie): the middle one of the pixels that hit it.

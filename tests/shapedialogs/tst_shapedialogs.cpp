@@ -4,6 +4,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/scalemarks/calibrationitem.h"
@@ -86,22 +87,8 @@ class TestShapeDialogs : public QObject
     QStringList boxes;
     QList<int> helpTopics;
 
-    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100})
-    {
-        f->scene->addItem(item);
-        item->setPos(at);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
-    QList<QGraphicsItem *> topItems() const
-    {
-        QList<QGraphicsItem *> top;
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                top << i;
-        return top;
-    }
+    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100}) { return SceneItems::place(f->scene, item, at); }
+    QList<QGraphicsItem *> topItems() const { return SceneItems::stored(f->scene); }
     // Double-clicks the item and checks the one-step contract; returns the item now in its place.
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {
