@@ -1,5 +1,6 @@
 // Headless tests of the numeric keypads: touches at the key positions of the open keypad
 // window, on virtual time, the written memory and the entry field read back.
+#include "common/panelfinger.h"
 #include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
@@ -31,11 +32,7 @@ fx_control number_input(int type, int decimals, uint32_t word, double lo, double
   return c;
 }
 
-void touch(int x, int y, int pressed) {
-  gui_pointer_state p = {x, y, (uint8_t)pressed};
-  gui_store_pointer(&p);
-  os_advance(25);
-}
+using PanelFinger::touch;
 
 // Presses and lets go of each key named, at its place on the screen.
 void type_keys(std::initializer_list<const char *> keys) { fx_keypad_keys(keys); }

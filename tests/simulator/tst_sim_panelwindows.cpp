@@ -1,5 +1,6 @@
 // Headless tests of the text keyboards, the setup windows and touch calibration: touches at
 // the widgets' places on virtual time, the written memory and the runtime state read back.
+#include "common/panelfinger.h"
 #include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
@@ -37,11 +38,7 @@ fx_control function_switch(int code) {
   return c;
 }
 
-void touch(int x, int y, int pressed) {
-  gui_pointer_state p = {x, y, (uint8_t)pressed};
-  gui_store_pointer(&p);
-  os_advance(25);
-}
+using PanelFinger::touch;
 
 void tap_rect(const gui_rect &r) {
   touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1);

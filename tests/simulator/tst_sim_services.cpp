@@ -2,6 +2,7 @@
 // value codecs, the polling list built from AddrPara.dat, the port engines (which carry
 // nothing in the simulator), reply decoding on given bytes, data transmission and the
 // sampling task, on virtual time.
+#include "common/panelfinger.h"
 #include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
@@ -39,14 +40,7 @@ void set_bytes(uint8_t b0, uint8_t b1 = 0, uint8_t b2 = 0, uint8_t b3 = 0) {
 
 const uint16_t kOn = 0x07E0, kOff = 0xF800, kBack = 0x001F;
 
-void click(int x, int y) {
-  gui_pointer_state p = {x, y, 1};
-  gui_store_pointer(&p);
-  os_advance(25);
-  gui_pointer_state r = {-1, -1, 0};
-  gui_store_pointer(&r);
-  os_advance(25);
-}
+using PanelFinger::click;
 
 fx_control number_display(int x, int y, int type, uint32_t word, int connection = 0, char device = 'W') {
   fx_control c = {KIND_NUMBER, x, y, 80, 30, {kBack, kOff, kOn}};
