@@ -5,6 +5,7 @@
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
 #include "common/testaddress.h"
+#include "common/panelclock.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -36,25 +37,12 @@ private slots:
 
 namespace {
 
-// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
-void ticking_clock(panel_clock_t *c)
-{
-    const uint32_t s = 10 * 3600 + os_time_get() / 1000;
-    c->second = uint8_t(s % 60);
-    c->minute = uint8_t(s / 60 % 60);
-    c->hour = uint8_t(s / 3600 % 24);
-    c->weekday = 3;
-    c->day = 16;
-    c->month = 12;
-    c->year = 2026;
-}
-
 // The compiled project on a 4.3-inch panel whose clock ticks from 10:00:00.
 bool startPanel()
 {
     rt_reset();
     os_set_virtual_time(1);
-    startup_set_clock_source(ticking_clock);
+    startup_set_clock_source(PanelClock::ticking);
     sim_set_model(sim_model_by_name("RMX_043"));
     if (startup_init() != 1 || load_project_intact() != 1)
         return false;
