@@ -6,12 +6,16 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
+#include <QStringList>
+#include <QVector>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -180,15 +184,49 @@ void deferSyncsBelow(const QString &folder)
 
 bool syncFolder(const QString &folder, QString *errorText)
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink())
-            continue;
-        if (entry.isDir() ? !syncFolder(entry.absoluteFilePath(), errorText)
-                          : entry.isFile() && !syncPath(entry.absoluteFilePath(), false, errorText))
+    QStringList files;
+    QStringList folders;
+    QStringList pending{QDir(folder).absolutePath()};
+    while (!pending.isEmpty()) {
+        const QString at = pending.takeLast();
+        folders << at;
+        const QFileInfoList entries = QDir(at).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isSymLink())
+                continue;
+            if (entry.isDir())
+                pending << entry.absoluteFilePath();
+            else if (entry.isFile())
+                files << entry.absoluteFilePath();
+        }
+    }
+    // Syncs running side by side share the journal's commits; one after another, each file
+    // waits for a commit of its own.
+    QAtomicInteger<int> next(0);
+    QAtomicInteger<int> failedAt(-1);
+    QVector<QString> reasons(files.size());
+    const auto work = [&] {
+        for (int i = next.fetchAndAddRelaxed(1); i < files.size(); i = next.fetchAndAddRelaxed(1)) {
+            if (!syncPath(files[i], false, &reasons[i]))
+                failedAt.testAndSetRelaxed(-1, i);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int n = qMin(int(files.size()), 8) - 1; n > 0; --n)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &t : workers)
+        t.join();
+    if (failedAt.loadRelaxed() >= 0) {
+        if (errorText)
+            *errorText = reasons[failedAt.loadRelaxed()];
+        return false;
+    }
+    for (const QString &at : std::as_const(folders)) {
+        if (!syncPath(at, true, errorText))
             return false;
     }
-    return syncPath(QDir(folder).absolutePath(), true, errorText);
+    return true;
 }
 
 void setSyncsFail(bool fail) { g_syncsFail.storeRelaxed(fail ? 1 : 0); }
