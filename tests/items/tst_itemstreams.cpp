@@ -129,6 +129,7 @@ private slots:
     void pictureRoundTrip();
     void picturesSeenBeforeReadAndWriteAsQtDoes();
     void damagedPictureReadsAsQtReadsIt();
+    void pictureTooBigToKeepWritesAsQtDoes();
     void lineRoundTrip_data();
     void lineRoundTrip();
     void polylineRoundTrip_data();
@@ -752,6 +753,28 @@ void TestItemStreams::damagedPictureReadsAsQtReadsIt()
     QCOMPARE(ours.pos, qt.pos);
     QCOMPARE(ours.next, qt.next);
     QCOMPARE(ours.picture, qt.picture);
+}
+
+// A picture whose PNG is larger than the encoded pictures kept is written each time, as Qt
+// writes it.
+void TestItemStreams::pictureTooBigToKeepWritesAsQtDoes()
+{
+    QImage noise(1800, 1800, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    const QPixmap picture = QPixmap::fromImage(noise);
+    const QByteArray qt = bytesOfItemStreams([&picture](QDataStream &s) { s << picture; });
+    QVERIFY(qt.size() > 8 * 1024 * 1024);
+    QPixmapItem item;
+    item.setSourcePixmap(picture);
+    for (int round = 0; round < 2; ++round)
+        QVERIFY(streamOf(&item).contains(qt));
 }
 
 template <class Line>
