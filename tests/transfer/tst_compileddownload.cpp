@@ -25,7 +25,7 @@ struct NoFrame : TransferHost
 {
     QWidget *parentWidget() const override { return nullptr; }
     void saveProject() override {}
-    bool compileThen(int) override { return false; }
+    bool compileThen(CompileMode) override { return false; }
 };
 
 QByteArray compiledBytes(qsizetype size, quint32 seed)
