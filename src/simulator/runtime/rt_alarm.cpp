@@ -256,13 +256,13 @@ void alarm_task_round(void) {
   if ((bits_enabled() || words_enabled()) && rt.alarm.warmup[0] == 20) alarm_scan();
 }
 
-// The alarm task: every 100 ms the scan, and the repeats of a held button and keypad key.
+// The alarm task: every 200 ms the scan, and the repeats of a held button and keypad key.
 void alarm_task(void *) {
   for (;;) {
     alarm_task_round();
     switch_repeat_round();
     keypad_repeat_round();
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }
 
