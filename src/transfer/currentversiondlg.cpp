@@ -43,8 +43,11 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     }
     QByteArray query(VTL_XFER_BLOCK_SIZE, '\0');
     vtl_xfer_block_init(reinterpret_cast<uint8_t *>(query.data()), VTL_CMD_VERSION_QUERY);
-    if (link->usbWriteRaw(query.constData(), int(query.size())) != 1)
+    // A query that did not go out has no answer: the version of an earlier one must not stay.
+    if (link->usbWriteRaw(query.constData(), int(query.size())) != 1) {
+        ui->VersionLabel->setText(tr("查询失败！"));
         return;
+    }
     char reply[VTL_XFER_REPLY_MAX] = {};
     const int received = link->usbReadRaw(reply, VTL_XFER_REPLY_MAX);
     ui->VersionLabel->setText(received > 0 ? versionText(reply, received)

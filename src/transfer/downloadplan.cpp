@@ -168,7 +168,11 @@ bool DownloadPlan::load(const QString &file, Absent absent, QByteArray *data, bo
     *data = opened ? source.readAll() : QByteArray();
     if (present)
         *present = opened;
-    if ((opened && source.error() == QFileDevice::NoError) || (absent != Absent::Fails && absent != Absent::FailsNamed))
+    if (opened && source.error() == QFileDevice::NoError)
+        return true;
+    // Only a file that is not there may stand for an empty or skipped part: one that does not
+    // read would reach the panel short.
+    if (!opened && absent != Absent::Fails && absent != Absent::FailsNamed)
         return true;
     if (!opened && absent == Absent::FailsNamed)
         line.say(pick(tr("文件%1无法打开"), tr("Cannot open the file %1")).arg(file));
@@ -234,7 +238,8 @@ bool DownloadPlan::optionalPart(const Step &step)
     say(step.chinese, step.english);
     QByteArray data;
     bool present = false;
-    load(step.file(), step.absent, &data, &present);
+    if (!load(step.file(), step.absent, &data, &present))
+        return false;
     if (!present) {
         say(step.otherChinese, step.otherEnglish);
         return true;
@@ -285,7 +290,8 @@ bool DownloadPlan::macroPart(const Step &step)
 {
     say(step.chinese, step.english);
     QByteArray data;
-    load(step.file(), step.absent, &data);
+    if (!load(step.file(), step.absent, &data))
+        return false;
     if (data.isEmpty()) {
         say(step.otherChinese, step.otherEnglish);
         return true;
@@ -352,7 +358,8 @@ bool DownloadPlan::controlPixelPart(const Step &step)
     }
     // A project without control pictures has no such file.
     QByteArray data;
-    load(file, step.absent, &data);
+    if (!load(file, step.absent, &data))
+        return false;
     return sendChunked(step.command, data, kPictureChunk, true, Payload::File, file);
 }
 
@@ -387,7 +394,8 @@ bool DownloadPlan::perScreenControlPixel(const Step &step)
             return false;
         }
         QByteArray data;
-        load(file, step.absent, &data);
+        if (!load(file, step.absent, &data))
+            return false;
         QByteArray params(6, '\0');
         vtl_xfer_put_digits(planBytes(params), unsigned(i));
         vtl_xfer_put_be32(planBytes(params) + 2, quint32(data.size()));

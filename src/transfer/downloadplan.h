@@ -89,8 +89,9 @@ private:
     bool fontPart(const Step &step);
     bool runStep(bool (DownloadPlan::*send)(const Step &));
 
-    // The file of a part into data. False when the part fails for it (said so); present false
-    // when the file is not there and the line sends the part without it or skips it.
+    // The file of a part into data. False when the part fails for it (said so): a file that
+    // does not read, or one that is not there where that fails the part; present false when the
+    // file is not there and the line sends the part without it or skips it.
     bool load(const QString &file, Absent absent, QByteArray *data, bool *present = nullptr);
     bool part(const QByteArray &block, const QByteArray &data, Payload payload, const QString &file);
     // New platform: the data in numbered 524,288-byte segments.

@@ -48,10 +48,9 @@ int downloadTrd::usbConnectRetry()
         usbConnect();
         usbClearOutBuffer();
         PanelTransports::retrySleep(100);
-        if (attempt < 50) {
-            if (const int state = usbIsConnected())
-                return state;
-        }
+        // The last attempt counts too: a panel that shows up there is connected.
+        if (const int state = usbIsConnected())
+            return state;
     }
     return 0;
 }

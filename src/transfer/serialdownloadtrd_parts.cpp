@@ -74,6 +74,11 @@ bool SerialDownLoadTrd::updatePanelFirmware()
         return false;
     }
     const QByteArray firmware = file.readAll();
+    // A firmware read short would still carry a sum of its own, and the panel would take it.
+    if (file.error() != QFileDevice::NoError) {
+        emit information(pick(tr("文件%1读取失败"), tr("Failed to read the file %1")).arg(name));
+        return false;
+    }
     file.close();
     const quint32 sum = quint32(byteSum(int(firmware.size()), firmware.constData()));
     qDebug() << "firmware" << name << firmware.size() << sum;

@@ -3,6 +3,7 @@
 #include "contract/dialogfill.h"
 #include "contract/panelfixture.h"
 #include "common/testmain.h"
+#include "common/panelclock.h"
 
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/chart/chartitem.h"
@@ -214,19 +215,6 @@ int slotOf(int kind, int nth = 0)
         if (rt.screens.control[i].kind == kind && nth-- == 0)
             return i;
     return -1;
-}
-
-// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
-void tickingClock(panel_clock_t *c)
-{
-    const uint32_t s = 10 * 3600 + os_time_get() / 1000;
-    c->second = uint8_t(s % 60);
-    c->minute = uint8_t(s / 60 % 60);
-    c->hour = uint8_t(s / 3600 % 24);
-    c->weekday = 3;
-    c->day = 16;
-    c->month = 12;
-    c->year = 2026;
 }
 
 } // namespace
@@ -1149,7 +1137,7 @@ void TstContract::moreThanFourCharts()
             log.vData << channel;
         }
         panel.settings().vHisdatalog = {log};
-        startup_set_clock_source(tickingClock);
+        startup_set_clock_source(PanelClock::ticking);
     }
     for (int i = 0; i < charts; ++i) {
         const int x = 5 + (i % 3) * 158, y = 5 + (i / 3) * 88;
@@ -2926,7 +2914,7 @@ void TstContract::historyTrendYAxisFollowsShowRange()
     place(panel.scene, trend, 40, 20);
     struct Clock
     {
-        Clock() { startup_set_clock_source(tickingClock); }
+        Clock() { startup_set_clock_source(PanelClock::ticking); }
         ~Clock() { startup_set_clock_source(nullptr); }
     } clock;
     QString why;
@@ -3106,7 +3094,7 @@ void TstContract::sevenInchLineInTwoLanguages()
         QVERIFY(ProjectFile::write(project, keepProject, 1));
     struct Clock
     {
-        Clock() { startup_set_clock_source(tickingClock); }
+        Clock() { startup_set_clock_source(PanelClock::ticking); }
         ~Clock() { startup_set_clock_source(nullptr); }
     } clock;
     QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));

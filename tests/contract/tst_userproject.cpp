@@ -5,6 +5,7 @@
 #include "common/userprojectfixture.h"
 #include "contract/panelfixture.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -40,14 +41,6 @@ namespace {
 using UserProject::Placed;
 using UserProject::What;
 
-int recordI32(const QByteArray &r, int at) { return qint32(qFromLittleEndian<quint32>(r.constData() + at)); }
-double recordDouble(const QByteArray &r, int at)
-{
-    double d;
-    const quint64 bits = qFromLittleEndian<quint64>(r.constData() + at);
-    std::memcpy(&d, &bits, 8);
-    return d;
-}
 
 QByteArray userSceneBytes(VtlDrawScene *scene)
 {
@@ -157,14 +150,14 @@ void TstUserProject::everyControlCompiledAsPlaced()
         }
         switch (p.what) {
         case What::BitSwitch:
-            QVERIFY2(recordI32(record, CTL_SWITCH_BIT_OPERATION) == p.mode, qPrintable(p.label));
+            QVERIFY2(TestBytes::i32(record, CTL_SWITCH_BIT_OPERATION) == p.mode, qPrintable(p.label));
             break;
         case What::WordSwitch:
-            QVERIFY2(recordI32(record, CTL_SWITCH_WORD_OPERATION) == p.mode, qPrintable(p.label));
-            QVERIFY2(recordDouble(record, CTL_SWITCH_WORD_CONSTANT) == double(p.words), qPrintable(p.label));
+            QVERIFY2(TestBytes::i32(record, CTL_SWITCH_WORD_OPERATION) == p.mode, qPrintable(p.label));
+            QVERIFY2(TestBytes::f64(record, CTL_SWITCH_WORD_CONSTANT) == double(p.words), qPrintable(p.label));
             break;
         case What::ScreenSwitch:
-            QVERIFY2(recordI32(record, CTL_SWITCH_SCREEN_INDEX) == p.target, qPrintable(p.label));
+            QVERIFY2(TestBytes::i32(record, CTL_SWITCH_SCREEN_INDEX) == p.target, qPrintable(p.label));
             break;
         case What::NumberDisplay:
             QVERIFY2(qint16(qFromLittleEndian<quint16>(record.constData() + CTL_NUM_DATA_TYPE)) == p.dataType,

@@ -3,6 +3,7 @@
 // version the streams are written and read at, a compiled record read at its offsets, and a
 // control rendered alone as the compiler's picture pass does.
 #include "controls/controlcontext.h"
+#include "common/testbytes.h"
 #include "core/blockreader.h"
 #include "core/vtlstream.h"
 #include "items/itemstream.h"
@@ -69,31 +70,7 @@ struct ProjectVersion
     LocalControlContext context;
 };
 
-struct Record
-{
-    QByteArray b;
-    int u8(int o) const { return quint8(b.at(o)); }
-    int i16(int o) const { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-    qint32 i32(int o) const { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
-    quint32 u32(int o) const { return qFromLittleEndian<quint32>(b.constData() + o); }
-    double f64(int o) const
-    {
-        const quint64 bits = qFromLittleEndian<quint64>(b.constData() + o);
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    QByteArray bytes(int o, int n) const { return b.mid(o, n); }
-    // True when every byte of [from, to) is 0.
-    bool zero(int from, int to) const
-    {
-        for (int i = from; i < to; ++i) {
-            if (b.at(i) != 0)
-                return false;
-        }
-        return true;
-    }
-};
+using Record = TestBytes::Record;
 
 // The control alone in a scene, rendered over its scene rectangle (grown by margin on every
 // side) into a picture of that size.

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "core/blockreader.h"
+#include "common/testbytes.h"
 #include "core/vtlstream.h"
 #include "items/itemstream.h"
 #include "items/qitemgroup.h"
@@ -40,28 +41,7 @@ T *reloaded(const QByteArray &bytes, int code, QDataStream::Status *status = nul
     return control;
 }
 
-struct Record
-{
-    QByteArray b;
-    int u8(int o) const { return quint8(b.at(o)); }
-    int i16(int o) const { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-    qint32 i32(int o) const { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
-    double f64(int o) const
-    {
-        const quint64 bits = qFromLittleEndian<quint64>(b.constData() + o);
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    bool zeroFrom(int from, int to) const
-    {
-        for (int i = from; i < to; ++i) {
-            if (b.at(i) != 0)
-                return false;
-        }
-        return true;
-    }
-};
+using Record = TestBytes::Record;
 
 // The project-file version the streams and state pictures see, for one scope.
 struct VersionInForce

@@ -3,6 +3,7 @@
 // pointer, arc) drawn and probed at known pixels.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/testaddress.h"
 #include "controls/chart/chartitem.h"
 #include "controls/controlcontext.h"
 #include "controltestkit.h"
@@ -23,17 +24,6 @@ using namespace ControlTestKit;
 
 namespace {
 
-PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sRegName = "LW";
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LW%1").arg(n);
-    return a;
-}
-
 QRectItem *rect(const QRectF &r, const QColor &color, const QString &name)
 {
     auto *item = new QRectItem(r, nullptr);
@@ -53,9 +43,9 @@ ChartItem *barChart()
     CommonChartParams p;
     p.nShapeNumber = 4;
     p.sMonitorAddr = "LW1";
-    p.addrMonitor = word(1);
-    p.addrSourceMax = word(2);
-    p.addrSourceMin = word(3);
+    p.addrMonitor = TestAddress::word(1);
+    p.addrSourceMax = TestAddress::word(2);
+    p.addrSourceMin = TestAddress::word(3);
     p.nDataType = 6;
     p.nRangeSource = 1;
     p.nDirection = 5;
@@ -73,8 +63,8 @@ ChartItem *barChart()
     p.sShapeC = "shape";
     p.bAlarm = true;
     p.nAlarmSource = 1;
-    p.addrAlarmMin = word(4);
-    p.addrAlarmMax = word(5);
+    p.addrAlarmMin = TestAddress::word(4);
+    p.addrAlarmMax = TestAddress::word(5);
     p.bTwoPoles = true;
     p.sMiddleValue = "45";
     p.dMiddleValue = 45;
@@ -103,7 +93,7 @@ ChartItem *meterChart(int pointerType, int direction)
     MeterParams p;
     p.nDirection = direction;
     p.sMonitorAddr = "LW7";
-    p.addrMonitor = word(7);
+    p.addrMonitor = TestAddress::word(7);
     p.nDataType = 3;
     p.sMin = "0";
     p.sMax = "100";
@@ -118,8 +108,8 @@ ChartItem *meterChart(int pointerType, int direction)
     p.nStartAngle = 0;
     p.nSpanAngle = 180;
     p.nAlarmSource = 1;
-    p.addrAlarmMin = word(8);
-    p.addrAlarmMax = word(9);
+    p.addrAlarmMin = TestAddress::word(8);
+    p.addrAlarmMax = TestAddress::word(9);
     p.nMeterShape = 1;
     c->setMeterParams(p);
     return c;
@@ -145,7 +135,7 @@ ChartItem *donutChart(const QPointF &at)
     p.dMax = 9;
     p.sMonitorAddr = "LW6";
     p.nDataType = 1;
-    p.addrMonitor = word(6);
+    p.addrMonitor = TestAddress::word(6);
     c->setDonutParams(p);
     return c;
 }
@@ -278,7 +268,7 @@ void TestChart::otherChartTypeCarriesOnlyItsType()
     QCOMPARE(back->nChartType, 1);
     const Record r{back->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.i32(CTL_CHART_TYPE), 1);
-    QVERIFY(r.zeroFrom(164, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(164, CONTROL_RECORD_SIZE));
 }
 
 void TestChart::barRecord()
@@ -306,7 +296,7 @@ void TestChart::barRecord()
     QCOMPARE(c->common.addrMonitor.nLength, 2);
     QCOMPARE(c->common.addrSourceMax.nLength, 2);
     QCOMPARE(c->common.addrSourceMin.nLength, 2);
-    QVERIFY(r.zeroFrom(CTL_BAR_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_BAR_END, CONTROL_RECORD_SIZE));
     // The geometry the dialog's parts give.
     QCOMPARE(c->common.nBarAreaW, qint16(80));
     QCOMPARE(c->common.nScaleX, qint16(90));
@@ -323,7 +313,7 @@ void TestChart::meterRecord()
     const Record r{c->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.i32(CTL_CHART_TYPE), 2);
     QCOMPARE(r.i16(CTL_METER_DATA_TYPE), 3);
-    QVERIFY(r.zeroFrom(166, 168));
+    QVERIFY(r.zero(166, 168));
     QCOMPARE(r.i32(CTL_METER_DIRECTION), 8);
     QCOMPARE(r.i32(CTL_METER_DISPLAY_COLOR), 0xFF0000);
     QCOMPARE(r.i32(CTL_METER_BACK_COLOR), 0xFFFFFF);
@@ -336,7 +326,7 @@ void TestChart::meterRecord()
     QCOMPARE(r.f64(CTL_METER_CENTRE_Y), 110.0);
     QCOMPARE(r.i32(CTL_METER_MONITOR_ADDR + CADDR_NUMBER), 7);
     QCOMPARE(c->meter.addrMonitor.nLength, 2);
-    QVERIFY(r.zeroFrom(CTL_METER_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_METER_END, CONTROL_RECORD_SIZE));
     QCOMPARE(c->meter.nDialW, qint16(120));
     QCOMPARE(c->meter.dMainScaleLength, 5.0);   // the 3 x 4 mark
 
@@ -356,9 +346,9 @@ void TestChart::donutRecordKeepsARingMargin()
     QCOMPARE(r.i16(CTL_HEIGHT), 90);
     QCOMPARE(r.i32(CTL_CHART_TYPE), 3);
     QCOMPARE(r.i16(CTL_DONUT_DATA_TYPE), 1);
-    QVERIFY(r.zeroFrom(166, 168));
+    QVERIFY(r.zero(166, 168));
     QCOMPARE(r.i32(CTL_DONUT_COLOR), 0x1E140A);
-    QVERIFY(r.zeroFrom(172, 176));
+    QVERIFY(r.zero(172, 176));
     QCOMPARE(r.i32(CTL_DONUT_LINE_WIDTH), 4);
     QCOMPARE(r.i32(CTL_DONUT_FILL_WIDTH), 6);
     QCOMPARE(r.i32(CTL_DONUT_SPAN), 270);
@@ -371,7 +361,7 @@ void TestChart::donutRecordKeepsARingMargin()
     QCOMPARE(r.f64(CTL_DONUT_CENTRE_X), 50.0);
     QCOMPARE(r.f64(CTL_DONUT_CENTRE_Y), 60.0);
     QCOMPARE(c->donut.addrMonitor.nLength, 2);
-    QVERIFY(r.zeroFrom(CTL_DONUT_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_DONUT_END, CONTROL_RECORD_SIZE));
 
     std::unique_ptr<ChartItem> edge(donutChart({3, 3}));
     const Record e{edge->compileRecord(ControlContext::defaults(), 0)};
@@ -379,7 +369,7 @@ void TestChart::donutRecordKeepsARingMargin()
     QCOMPARE(e.i16(CTL_WIDTH), 80);
 
     VersionInForce old(110);
-    QVERIFY(Record{c->compileRecord(ControlContext::defaults(), 0)}.zeroFrom(164, CONTROL_RECORD_SIZE));
+    QVERIFY(Record{c->compileRecord(ControlContext::defaults(), 0)}.zero(164, CONTROL_RECORD_SIZE));
 }
 
 void TestChart::addressListAndMonitorPair()
@@ -410,7 +400,7 @@ void TestChart::addressListAndMonitorPair()
     QCOMPARE(saved(*m), before);
     m->setMultiCopyAddresses({});
     QCOMPARE(saved(*m), before);
-    m->setMultiCopyAddresses({word(99)});
+    m->setMultiCopyAddresses({TestAddress::word(99)});
     QCOMPARE(m->meter.sMonitorAddr, QString("LW99"));
 }
 
@@ -508,7 +498,7 @@ void TestChart::barStatePictures()
     QGraphicsScene scene;
     std::unique_ptr<ChartItem> c(barChart());
     c->common.nDirection = direction;
-    c->common.addrMonitor = word(1);
+    c->common.addrMonitor = TestAddress::word(1);
     scene.addItem(c.get());
     const QRectF area(10, 20, 100, 60);
     const QRgb red = QColor(255, 0, 0).rgb();

@@ -4,6 +4,7 @@
 #include "common/itemtree.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/testaddress.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controltestkit.h"
@@ -29,17 +30,6 @@ Q_DECLARE_METATYPE(std::function<void(DataDisplayItem *, QGraphicsScene *)>)
 
 namespace {
 
-PlcAddress wordDatadisplay(int n)
-{
-    PlcAddress a;
-    a.sRegName = "LW";
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LW%1").arg(n);
-    return a;
-}
-
 // A display as the dialog leaves it: a background rectangle and the sample text "mText".
 DataDisplayItem *display(int mode)
 {
@@ -61,7 +51,7 @@ DataDisplayItem *display(int mode)
     NumericParams n;
     n.nMode = 0;
     n.sMonitorAddr = "LW10";
-    n.addrMonitor = wordDatadisplay(10);
+    n.addrMonitor = TestAddress::word(10);
     n.bAllowInput = true;
     n.bShowMonitorAddr = n.bShowInputFlag = n.bCustomShow = true;
     n.sCustomText = "custom";
@@ -84,19 +74,19 @@ DataDisplayItem *display(int mode)
     n.nRangeSource = 1;
     n.sHighLimit = "20";
     n.sLowLimit = "10";
-    n.addrHighLimit = wordDatadisplay(11);
-    n.addrLowLimit = wordDatadisplay(12);
+    n.addrHighLimit = TestAddress::word(11);
+    n.addrLowLimit = TestAddress::word(12);
     n.bUseMacro = true;
     n.sMacroName = "m1";
     n.sMacroEntry = "MACRO_MAIN";
     n.nReservedB = 7;
     n.nAlpha = 200;
     n.nInputLimitSource = 1;
-    n.addrInputMax = wordDatadisplay(13);
-    n.addrInputMin = wordDatadisplay(14);
+    n.addrInputMax = TestAddress::word(13);
+    n.addrInputMin = TestAddress::word(14);
     n.sInputMax = "FF";
     n.sInputMin = "1";
-    n.addrInput = wordDatadisplay(15);
+    n.addrInput = TestAddress::word(15);
     n.nLeadingStyle = 1;
     n.bPassword = true;
     n.b3DEffect = true;
@@ -105,7 +95,7 @@ DataDisplayItem *display(int mode)
     AsciiParams a;
     a.nMode = 1;
     a.sMonitorAddr = "LW20";
-    a.addrMonitor = wordDatadisplay(20);
+    a.addrMonitor = TestAddress::word(20);
     a.nDataType = 3;
     a.bAllowInput = true;
     a.bShowMonitorAddr = a.bShowInputFlag = true;
@@ -123,7 +113,7 @@ DataDisplayItem *display(int mode)
     a.sMacroEntry = "MACRO_MAIN";
     a.nReservedB = 3;
     a.nAlpha = 100;
-    a.addrInput = wordDatadisplay(21);
+    a.addrInput = TestAddress::word(21);
     a.bByteSwap = true;
     a.b3DEffect = true;
     a.bAutoWrap = true;
@@ -397,8 +387,8 @@ void TestDataDisplay::numberRecord()
     QCOMPARE(r.i32(CTL_NUM_INPUT_MIN_ADDR + CADDR_NUMBER), 14);
     QCOMPARE(r.i32(CTL_NUM_WRITE_ADDR + CADDR_NUMBER), 15);
     QCOMPARE(r.u8(CTL_NUM_WRITE_ADDR + CADDR_FLAG), 1);
-    QVERIFY(r.zeroFrom(CTL_NUM_END, CONTROL_RECORD_SIZE));
-    QVERIFY(r.zeroFrom(162, 164));
+    QVERIFY(r.zero(CTL_NUM_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(162, 164));
     // The lengths stay in the control.
     QCOMPARE(d->numeric.addrInputMax.nLength, 1);
     QCOMPARE(d->numeric.addrInput.nLength, 1);
@@ -429,8 +419,8 @@ void TestDataDisplay::writeAddressFollowsInputSettings()
     const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_NUM_WRITE_ADDR + CADDR_FLAG), 1);
     if (number < 0) {
-        QVERIFY(r.zeroFrom(CTL_NUM_WRITE_ADDR, CTL_NUM_WRITE_ADDR + CADDR_FLAG));
-        QVERIFY(r.zeroFrom(CTL_NUM_WRITE_ADDR + CADDR_FLAG + 1, CTL_NUM_END));
+        QVERIFY(r.zero(CTL_NUM_WRITE_ADDR, CTL_NUM_WRITE_ADDR + CADDR_FLAG));
+        QVERIFY(r.zero(CTL_NUM_WRITE_ADDR + CADDR_FLAG + 1, CTL_NUM_END));
     } else {
         QCOMPARE(r.i32(CTL_NUM_WRITE_ADDR + CADDR_NUMBER), number);
     }
@@ -461,7 +451,7 @@ void TestDataDisplay::monitorLengthByType()
 void TestDataDisplay::asciiRecord()
 {
     std::unique_ptr<DataDisplayItem> d(display(1));
-    d->ascii.addrReserved = wordDatadisplay(22);
+    d->ascii.addrReserved = TestAddress::word(22);
     const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 16);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 1);
@@ -486,13 +476,13 @@ void TestDataDisplay::asciiRecord()
     QCOMPARE(r.u8(CTL_ASCII_RESERVED_ADDR + CADDR_DEVICE), r.u8(CTL_ASCII_MONITOR_ADDR + CADDR_DEVICE));
     QCOMPARE(r.i32(CTL_ASCII_WRITE_ADDR + CADDR_NUMBER), 21);
     QCOMPARE(d->ascii.addrInput.nLength, 4);
-    QVERIFY(r.zeroFrom(CTL_ASCII_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_ASCII_END, CONTROL_RECORD_SIZE));
 
     d->ascii.nCode = DD_CODE_WIDE;
     d->ascii.bAllowInput = false;
     const Record wide{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(d->ascii.addrMonitor.nLength, 7);
-    QVERIFY(wide.zeroFrom(CTL_ASCII_WRITE_ADDR, CTL_ASCII_END));
+    QVERIFY(wide.zero(CTL_ASCII_WRITE_ADDR, CTL_ASCII_END));
 }
 
 void TestDataDisplay::dateTimeRecord()
@@ -502,7 +492,7 @@ void TestDataDisplay::dateTimeRecord()
     const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 17);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 0);
-    QVERIFY(r.zeroFrom(160, 164));
+    QVERIFY(r.zero(160, 164));
     QCOMPARE(r.u8(CTL_DT_SHOW_DATE), 1);
     QCOMPARE(r.u8(CTL_DT_SHOW_TIME), 1);
     QCOMPARE(r.u8(CTL_DT_SHOW_WEEK), 1);
@@ -514,14 +504,14 @@ void TestDataDisplay::dateTimeRecord()
     QCOMPARE(r.i16(CTL_DT_TIME_FORMAT), 3);
     QCOMPARE(r.i32(CTL_DT_COLOR), 0x090807);
     QCOMPARE(r.i32(CTL_DT_BACK_COLOR), 0x0C0B0A);
-    QVERIFY(r.zeroFrom(CTL_DT_END, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_DT_END, CONTROL_RECORD_SIZE));
 
     // A text child with another name has no text rectangle.
     for (QGraphicsItem *child : d->childItems()) {
         if (VtlItemData::name(child) == "mText")
             child->setData(VtlItemData::Name, "other");
     }
-    QVERIFY(Record{d->compileRecord(ControlContext::defaults(), 0)}.zeroFrom(CTL_DT_TEXT_X, CTL_DT_TEXT_H + 2));
+    QVERIFY(Record{d->compileRecord(ControlContext::defaults(), 0)}.zero(CTL_DT_TEXT_X, CTL_DT_TEXT_H + 2));
 }
 
 void TestDataDisplay::addressListByMode()

@@ -2,6 +2,7 @@
 // editor's state and language switches, its text table, copy and compiled record.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 #include "controls/controlcontext.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "core/blockreader.h"
@@ -42,15 +43,6 @@ std::unique_ptr<QHistoryDataShowAttr> reloadedHistorydatashow(const QByteArray &
     return std::unique_ptr<QHistoryDataShowAttr>(dynamic_cast<QHistoryDataShowAttr *>(item));
 }
 
-quint32 u32(const QByteArray &b, int o) { return qFromLittleEndian<quint32>(b.constData() + o); }
-int i16(const QByteArray &b, int o) { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-double f64(const QByteArray &b, int o)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + o);
-    double d;
-    std::memcpy(&d, &bits, 8);
-    return d;
-}
 
 // A table as the dialog draws it: frame, title row, header cells, then the vertical lines.
 QHistoryDataShowAttr *table(const QRectF &r, int headerCells)
@@ -307,26 +299,26 @@ void TestHistoryDataShow::compiledRecord()
     }
     const QByteArray r = t->compileRecord(project.context, 0);
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 32);
-    QCOMPARE(i16(r, CTL_X), 98);
-    QCOMPARE(i16(r, CTL_Y), 48);
-    QCOMPARE(i16(r, CTL_WIDTH), 484);
-    QCOMPARE(i16(r, CTL_HEIGHT), 154);
-    QCOMPARE(u32(r, CTL_HISDATA_X), 98u);
-    QCOMPARE(u32(r, CTL_HISDATA_WIDTH), 484u);
-    QCOMPARE(u32(r, CTL_HISDATA_Y), 48u + 25u);
-    QCOMPARE(u32(r, CTL_HISDATA_HEIGHT), 129u);
+    QCOMPARE(TestBytes::i16(r, CTL_X), 98);
+    QCOMPARE(TestBytes::i16(r, CTL_Y), 48);
+    QCOMPARE(TestBytes::i16(r, CTL_WIDTH), 484);
+    QCOMPARE(TestBytes::i16(r, CTL_HEIGHT), 154);
+    QCOMPARE(TestBytes::u32(r, CTL_HISDATA_X), 98u);
+    QCOMPARE(TestBytes::u32(r, CTL_HISDATA_WIDTH), 484u);
+    QCOMPARE(TestBytes::u32(r, CTL_HISDATA_Y), 48u + 25u);
+    QCOMPARE(TestBytes::u32(r, CTL_HISDATA_HEIGHT), 129u);
     QCOMPARE(int(r.at(CTL_HISDATA_SHOW_TIME)), 1);
-    QCOMPARE(i16(r, CTL_HISDATA_ROWS), 5);
-    QCOMPARE(i16(r, CTL_HISDATA_COLUMNS), 4);
-    QCOMPARE(u32(r, CTL_HISDATA_TEXT_COLOR), 0x030201u);
+    QCOMPARE(TestBytes::i16(r, CTL_HISDATA_ROWS), 5);
+    QCOMPARE(TestBytes::i16(r, CTL_HISDATA_COLUMNS), 4);
+    QCOMPARE(TestBytes::u32(r, CTL_HISDATA_TEXT_COLOR), 0x030201u);
     QCOMPARE(r.mid(CTL_HISDATA_CHANNELS, 4), QByteArray::fromHex("01000100"));
-    QCOMPARE(f64(r, CTL_HISDATA_BOUNDS), (260.0 - 98) / 484);
-    QCOMPARE(f64(r, CTL_HISDATA_BOUNDS + 8), (420.0 - 98) / 484);
-    QCOMPARE(f64(r, CTL_HISDATA_BOUNDS + 16), 0.0);
+    QCOMPARE(TestBytes::f64(r, CTL_HISDATA_BOUNDS), (260.0 - 98) / 484);
+    QCOMPARE(TestBytes::f64(r, CTL_HISDATA_BOUNDS + 8), (420.0 - 98) / 484);
+    QCOMPARE(TestBytes::f64(r, CTL_HISDATA_BOUNDS + 16), 0.0);
     QVERIFY(r.mid(CTL_HISDATA_END) == QByteArray(CONTROL_RECORD_SIZE - CTL_HISDATA_END, '\0'));
     // At the screen's edge the table does not grow.
     t->setPos(-99, 0);
-    QCOMPARE(i16(t->compileRecord(project.context, 0), CTL_X), 1);
+    QCOMPARE(TestBytes::i16(t->compileRecord(project.context, 0), CTL_X), 1);
 }
 
 void TestHistoryDataShow::identity()

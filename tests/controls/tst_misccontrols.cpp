@@ -3,6 +3,7 @@
 // flow block and the GIF display compile. Built once more with AddressSanitizer (asan label).
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 #include "controls/animation/animationitem.h"
 #include "controls/controlcontext.h"
 #include "controls/flowblock/flowblockitem.h"
@@ -62,17 +63,7 @@ std::unique_ptr<T> reloaded(const QByteArray &bytes, int code, QDataStream::Stat
     return std::unique_ptr<T>(typed);
 }
 
-int i16Misccontrols(const QByteArray &b, int o) { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-qint32 i32(const QByteArray &b, int o) { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
 
-bool zeroFrom(const QByteArray &b, int from, int to)
-{
-    for (int i = from; i < to; ++i) {
-        if (b.at(i) != 0)
-            return false;
-    }
-    return true;
-}
 
 QByteArray compiledAddress(PlcAddress address)
 {
@@ -377,15 +368,15 @@ void TestMiscControls::flowRecord()
     QCOMPARE(r.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 21);
     QCOMPARE(int(r.at(CTL_MACRO_FLAG)), 0);
-    QCOMPARE(i16Misccontrols(r, CTL_X), 10);
-    QCOMPARE(i16Misccontrols(r, CTL_Y), 21);
-    QCOMPARE(i16Misccontrols(r, CTL_FLOW_ORIENTATION), 2);
-    QCOMPARE(i16Misccontrols(r, CTL_FLOW_DIRECTION), 1);
-    QCOMPARE(i16Misccontrols(r, CTL_FLOW_SPEED), 5);
-    QVERIFY(zeroFrom(r, CTL_FLOW_STEP, CTL_FLOW_TRIGGER_ADDR));
+    QCOMPARE(TestBytes::i16(r, CTL_X), 10);
+    QCOMPARE(TestBytes::i16(r, CTL_Y), 21);
+    QCOMPARE(TestBytes::i16(r, CTL_FLOW_ORIENTATION), 2);
+    QCOMPARE(TestBytes::i16(r, CTL_FLOW_DIRECTION), 1);
+    QCOMPARE(TestBytes::i16(r, CTL_FLOW_SPEED), 5);
+    QVERIFY(TestBytes::zero(r, CTL_FLOW_STEP, CTL_FLOW_TRIGGER_ADDR));
     QCOMPARE(r.mid(CTL_FLOW_TRIGGER_ADDR, CADDR_SIZE), compiledAddress(address("LB12", 12)));
-    QCOMPARE(i32(r, CTL_FLOW_TRIGGER_ADDR + CADDR_NUMBER), 12);
-    QVERIFY(zeroFrom(r, CTL_FLOW_END, CONTROL_RECORD_SIZE));
+    QCOMPARE(TestBytes::i32(r, CTL_FLOW_TRIGGER_ADDR + CADDR_NUMBER), 12);
+    QVERIFY(TestBytes::zero(r, CTL_FLOW_END, CONTROL_RECORD_SIZE));
 }
 
 void TestMiscControls::flowAddresses()
@@ -423,12 +414,12 @@ void TestMiscControls::flowCompileReadsTheSnapshot()
     std::unique_ptr<QThread> worker(QThread::create([&] { fromCompileThread = f->compileRecord(ControlContext::defaults(), 0); }));
     worker->start();
     QVERIFY(worker->wait(10000));
-    QCOMPARE(i16Misccontrols(fromCompileThread, CTL_X), 0);
-    QCOMPARE(i16Misccontrols(fromCompileThread, CTL_FLOW_SPEED), 5);
+    QCOMPARE(TestBytes::i16(fromCompileThread, CTL_X), 0);
+    QCOMPARE(TestBytes::i16(fromCompileThread, CTL_FLOW_SPEED), 5);
     // On the GUI thread the record follows the control at once.
     const QByteArray now = f->compileRecord(ControlContext::defaults(), 0);
-    QCOMPARE(i16Misccontrols(now, CTL_X), 50);
-    QCOMPARE(i16Misccontrols(now, CTL_FLOW_SPEED), 3);
+    QCOMPARE(TestBytes::i16(now, CTL_X), 50);
+    QCOMPARE(TestBytes::i16(now, CTL_FLOW_SPEED), 3);
 }
 
 void TestMiscControls::gifFrameCounts_data()
@@ -451,7 +442,7 @@ void TestMiscControls::gifFrameCounts()
     QCOMPARE(GifFrames::totalFrames(path), frames);
     std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
     QCOMPARE(g->gifFrameCount(), used);
-    QCOMPARE(i32(g->compileRecord(ControlContext::defaults(), 0), CTL_GIF_FRAMES), used);
+    QCOMPARE(TestBytes::i32(g->compileRecord(ControlContext::defaults(), 0), CTL_GIF_FRAMES), used);
 }
 
 void TestMiscControls::gifShowsSpreadFrames()
@@ -585,14 +576,14 @@ void TestMiscControls::gifRecordAndAddresses()
     std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
     const QByteArray r = g->compileRecord(project, 3);
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 34);
-    QCOMPARE(i32(r, CTL_PICTURE_OFFSET), 1000);
-    QCOMPARE(i32(r, CTL_PICTURE_BYTES), 12 * 100 * 100 * 2);
-    QCOMPARE(i32(r, CTL_GIF_FRAMES), 12);
-    QCOMPARE(i32(r, CTL_GIF_CURRENT), 0);
-    QCOMPARE(i16Misccontrols(r, CTL_GIF_BIT_CONTROL), 1);
-    QCOMPARE(i16Misccontrols(r, CTL_GIF_VALID_STATE), 1);
+    QCOMPARE(TestBytes::i32(r, CTL_PICTURE_OFFSET), 1000);
+    QCOMPARE(TestBytes::i32(r, CTL_PICTURE_BYTES), 12 * 100 * 100 * 2);
+    QCOMPARE(TestBytes::i32(r, CTL_GIF_FRAMES), 12);
+    QCOMPARE(TestBytes::i32(r, CTL_GIF_CURRENT), 0);
+    QCOMPARE(TestBytes::i16(r, CTL_GIF_BIT_CONTROL), 1);
+    QCOMPARE(TestBytes::i16(r, CTL_GIF_VALID_STATE), 1);
     QCOMPARE(r.mid(CTL_GIF_CONTROL_ADDR, CADDR_SIZE), compiledAddress(address("LB33", 33)));
-    QVERIFY(zeroFrom(r, CTL_GIF_END, CONTROL_RECORD_SIZE));
+    QVERIFY(TestBytes::zero(r, CTL_GIF_END, CONTROL_RECORD_SIZE));
 
     QCOMPARE(g->addressList().size(), 1);
     QCOMPARE(g->addressList().at(0).sLabel, QString("GIF显示器位控制地址"));

@@ -5,6 +5,7 @@
 // a default keeps no value of its own and is named with its offset.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "controlfixture.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
@@ -112,17 +113,6 @@ OpenRead loadAsOpened(const QByteArray &bytes, int code)
     r.status = in.status();
     r.pos = device.pos();
     return r;
-}
-
-QByteArray written(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    pinStreamVersion(out);
-    ItemStream::writeItem(out, item);
-    return bytes;
 }
 
 quint64 beValue(const QByteArray &b)
@@ -355,12 +345,12 @@ void TestStreamFields::everyFieldKeepsItsOwnValue()
     ControlFixture::ProjectVersion version(113, 2);
     const StreamCase c = streamCases().at(index);
     std::unique_ptr<QGraphicsItem> item(c.make());
-    QByteArray current = written(item.get());
+    QByteArray current = ItemBytes::written(item.get());
     QVERIFY(!current.isEmpty());
 
     LoadResult base = loadLogged(current, c.code);
     QVERIFY2(base.ok, "the item's own stream does not read back whole");
-    QCOMPARE(written(base.item.get()), current);
+    QCOMPARE(ItemBytes::written(base.item.get()), current);
 
     QStringList lost;
     int kept = 0;
@@ -382,7 +372,7 @@ void TestStreamFields::everyFieldKeepsItsOwnValue()
             if (!r.ok || r.reads != base.reads)
                 continue;
             readTheSame = true;
-            const QByteArray again = written(r.item.get());
+            const QByteArray again = ItemBytes::written(r.item.get());
             if (again == trial) {
                 current = trial;
                 done = true;
@@ -411,11 +401,11 @@ void TestStreamFields::everyFieldKeepsItsOwnValue()
     // With every field its own, the item reads back and writes the same bytes twice.
     LoadResult once = loadLogged(current, c.code);
     QVERIFY(once.ok);
-    const QByteArray first = written(once.item.get());
+    const QByteArray first = ItemBytes::written(once.item.get());
     QCOMPARE(first, current);
     LoadResult twice = loadLogged(first, c.code);
     QVERIFY(twice.ok);
-    QCOMPARE(written(twice.item.get()), first);
+    QCOMPARE(ItemBytes::written(twice.item.get()), first);
 
     // An open reads the same fields, whole and cut short at every byte, as field by field.
     for (int cut = int(current.size()); cut >= 0; --cut) {
@@ -431,7 +421,7 @@ void TestStreamFields::everyFieldKeepsItsOwnValue()
         QVERIFY2(opened.status == in.status() && opened.pos == buffer.pos(), where.constData());
         QVERIFY2(bool(opened.item) == bool(byField), where.constData());
         if (byField)
-            QVERIFY2(written(opened.item.get()) == written(byField.get()), where.constData());
+            QVERIFY2(ItemBytes::written(opened.item.get()) == ItemBytes::written(byField.get()), where.constData());
     }
 }
 

@@ -2,6 +2,7 @@
 // the appearance, the copy, and the compiled record read back through its format header.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 #include "controls/controlcontext.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
@@ -111,23 +112,7 @@ struct VersionGuard
     LocalControlContext context;
 };
 
-// Reads a compiled record at the offsets of format/controlpara.h.
-struct Record
-{
-    QByteArray b;
-    int u8(int o) const { return quint8(b.at(o)); }
-    int i16(int o) const { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-    qint32 i32(int o) const { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
-    quint32 u32(int o) const { return qFromLittleEndian<quint32>(b.constData() + o); }
-    double f64(int o) const
-    {
-        const quint64 bits = qFromLittleEndian<quint64>(b.constData() + o);
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    QByteArray bytes(int o, int n) const { return b.mid(o, n); }
-};
+using Record = TestBytes::Record;
 
 Record readRecord(const QByteArray &record) { return Record{record}; }
 

@@ -196,19 +196,19 @@ void TestTrend::record()
     QCOMPARE(r.i32(CTL_TREND_CHANNELS), 3);
     QCOMPARE(r.i32(CTL_TREND_LEFT_TO_RIGHT), 1);
     QCOMPARE(r.i16(CTL_TREND_X_DECIMALS), 2);
-    QVERIFY(r.zeroFrom(194, 196));
+    QVERIFY(r.zero(194, 196));
     QCOMPARE(r.f64(CTL_TREND_Y_MIN), -50.0);
     QCOMPARE(r.f64(CTL_TREND_Y_MAX), 150.0);
-    QVERIFY(r.zeroFrom(212, 220));
+    QVERIFY(r.zero(212, 220));
     QCOMPARE(r.i32(CTL_TREND_TRIGGER_ADDR + CADDR_NUMBER), 3);
     QCOMPARE(r.i32(CTL_TREND_CLEAR_ADDR + CADDR_NUMBER), 4);
     const int second = CTL_TREND_PENS + CTL_TREND_PEN_SIZE;
     QCOMPARE(r.i32(second + CTL_TREND_PEN_COLOR), (199 << 16) | (21 << 8) | 10);
     QCOMPARE(r.u8(second + CTL_TREND_PEN_STYLE), 2);
-    QVERIFY(r.zeroFrom(second + 5, second + 8));
+    QVERIFY(r.zero(second + 5, second + 8));
     QCOMPARE(r.f64(second + CTL_TREND_PEN_MAX), 200.0);
     QCOMPARE(r.f64(second + CTL_TREND_PEN_MIN), -1.0);
-    QVERIFY(r.zeroFrom(CTL_TREND_PENS + 3 * CTL_TREND_PEN_SIZE, CONTROL_RECORD_SIZE));   // 364 on
+    QVERIFY(r.zero(CTL_TREND_PENS + 3 * CTL_TREND_PEN_SIZE, CONTROL_RECORD_SIZE));   // 364 on
 
     // The curve entry: a float reads two words a channel.
     QCOMPARE(state.curveCount, 1);
@@ -251,7 +251,7 @@ void TestTrend::pensCompileOnlyWhatFitsAndTheListHolds()
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.i32(CTL_TREND_CHANNELS), compiled);
     QCOMPARE(state.curveRecords.at(CURVE_REC_CHANNELS), char(compiled));
-    QVERIFY(r.zeroFrom(CTL_TREND_PENS + compiled * CTL_TREND_PEN_SIZE, CONTROL_RECORD_SIZE));
+    QVERIFY(r.zero(CTL_TREND_PENS + compiled * CTL_TREND_PEN_SIZE, CONTROL_RECORD_SIZE));
     if (compiled > 0)
         QCOMPARE(r.f64(CTL_TREND_PENS + (compiled - 1) * CTL_TREND_PEN_SIZE + CTL_TREND_PEN_MAX),
                  100.0 * compiled);

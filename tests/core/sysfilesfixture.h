@@ -7,6 +7,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "common/testenv.h"
+#include "common/testbytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,16 +83,11 @@ struct SysFilesFixture
     }
 };
 
-inline quint8 u8(const QByteArray &b, int at) { return quint8(b.at(at)); }
-inline quint16 u16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-inline qint32 i32(const QByteArray &b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
-inline double f64(const QByteArray &b, int at)
-{
-    const quint64 bits = qFromLittleEndian<quint64>(b.constData() + at);
-    double d;
-    std::memcpy(&d, &bits, 8);
-    return d;
-}
+using TestBytes::f64;
+using TestBytes::i32;
+using TestBytes::u16;
+using TestBytes::u8;
+
 inline bool allZero(const QByteArray &b, int from, int size)
 {
     return b.mid(from, size) == QByteArray(size, '\0');

@@ -159,13 +159,22 @@ private slots:
         QCOMPARE(PanelModel::takesSmallFont(model), smallFont);
         QFETCH(bool, smallSerialDrivers);
         QCOMPARE(PanelModel::takesSmallSerialDrivers(model), smallSerialDrivers);
-        // The limits follow the classes, not the size.
-        const PanelModel::Limits l = PanelModel::limits(model, false);
-        QCOMPARE(l.screens, sevenInch ? 67 : 200);
-        QCOMPARE(l.macroImage, sevenInch ? qint64(149504) : qint64(524288));
-        QCOMPARE(l.sheetPictures, small ? qint64(3211264) : qint64(0));
-        QCOMPARE(l.controlPictures, small ? qint64(3735552) : qint64(0));
-        QCOMPARE(l.historyMemory, sevenInch ? qint64(524288) : qint64(2097152));
+        // The limits follow the classes, not the size; the memory a screen's controls may take
+        // is less when the project collects history data.
+        for (const bool dataLogs : {false, true}) {
+            const PanelModel::Limits l = PanelModel::limits(model, dataLogs);
+            QCOMPARE(l.screens, sevenInch ? 67 : 200);
+            QCOMPARE(l.macroImage, sevenInch ? qint64(149504) : qint64(524288));
+            QCOMPARE(l.sheetPictures, small ? qint64(3211264) : qint64(0));
+            QCOMPARE(l.controlPictures, small ? qint64(3735552) : qint64(0));
+            QCOMPARE(l.compressedScreen, 524288u);
+            QCOMPARE(l.historyMemory, sevenInch ? qint64(524288) : qint64(2097152));
+            QCOMPARE(l.screenControlBytes, sevenInch ? (dataLogs ? 983040u : 1507328u) : (dataLogs ? 1638400u : 2162688u));
+            QCOMPARE(l.rawScreenControlsUsb,
+                     sevenInch ? (dataLogs ? qint64(1048576) : qint64(1572864)) : (dataLogs ? qint64(1638400) : qint64(2162688)));
+            QCOMPARE(l.rawScreenControlsSerial,
+                     sevenInch ? (dataLogs ? qint64(1048576) : qint64(1572864)) : (dataLogs ? qint64(589824) : qint64(1638400)));
+        }
     }
 
     // Each rule is its own table of name tokens, tried in its own order; where a name's first

@@ -5,6 +5,9 @@
 // placed donut paints as its preview did.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
+#include "common/testbytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/chart/chartitem.h"
@@ -59,20 +62,6 @@
 
 namespace {
 
-QByteArray bytesOf(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
-int i16(const QByteArray &b, int o) { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
-int i32(const QByteArray &b, int o) { return qFromLittleEndian<qint32>(b.constData() + o); }
 double f64(const QByteArray &b, int o)
 {
     double v;
@@ -82,7 +71,7 @@ double f64(const QByteArray &b, int o)
 
 QGraphicsItem *reloaded(QGraphicsItem *item)
 {
-    QByteArray bytes = bytesOf(item);
+    QByteArray bytes = ItemBytes::withCode(item);
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_4_6);
     qint32 code = 0;
@@ -178,13 +167,7 @@ class TestDataDialogs : public QObject
     QStringList boxes;
     int dialogResult = -1;
 
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     QGraphicsItem *create(int kind = 12)
     {
         if (kind == 11)
@@ -333,9 +316,9 @@ void TestDataDialogs::numberInputCompiles()
     QCOMPARE(r.size(), 640);
     QCOMPARE(int(quint8(r.at(165))), 1);    // input allowed
     QCOMPARE(int(quint8(r.at(168))), 1);    // written to the monitored word
-    QCOMPARE(i16(r, 184), 5);               // digits
-    QCOMPARE(i16(r, 186), 2);               // decimals
-    QCOMPARE(i16(r, 188), 0);               // 16-bit signed
+    QCOMPARE(TestBytes::i16(r, 184), 5);               // digits
+    QCOMPARE(TestBytes::i16(r, 186), 2);               // decimals
+    QCOMPARE(TestBytes::i16(r, 188), 0);               // 16-bit signed
     QCOMPARE(f64(r, 244), 100.0);           // input maximum
     QCOMPARE(f64(r, 252), 0.0);             // input minimum
     QCOMPARE(boxes, QStringList());
@@ -346,13 +329,13 @@ void TestDataDialogs::editUndoRedoAndCancel()
     fill = numberInput;
     QGraphicsItem *item = create();
     QVERIFY(item);
-    const QByteArray before = bytesOf(item);
+    const QByteArray before = ItemBytes::withCode(item);
     const QRectF where = item->sceneBoundingRect();
 
     pressOk = false;
     f->actions.SlotItemDBClick(item);
     QCOMPARE(placed(), item);
-    QCOMPARE(bytesOf(item), before);
+    QCOMPARE(ItemBytes::withCode(item), before);
     pressOk = true;
 
     const int steps = f->project.undoStack->count();
@@ -363,11 +346,11 @@ void TestDataDialogs::editUndoRedoAndCancel()
     QVERIFY(edited);
     QCOMPARE(int(edited->numeric.nDecimals), 1);
     QCOMPARE(edited->sceneBoundingRect(), where);
-    const QByteArray after = bytesOf(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     f->project.undoStack->undo();
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     f->project.undoStack->redo();
-    QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ItemBytes::withCode(placed()), after);
 }
 
 void TestDataDialogs::badAddressSilentUntilOk()
@@ -460,23 +443,23 @@ void TestDataDialogs::donutCompilesAsTheControlExpects()
     LocalControlContext context;
     const QByteArray r = c->compileRecord(context, 0);
     QCOMPARE(r.size(), 640);
-    QCOMPARE(i16(r, 4), 95);                 // x less line width + 1
-    QCOMPARE(i16(r, 8), 70);                 // 60 + 2 x 5
-    QCOMPARE(i32(r, 160), 3);
-    QCOMPARE(i16(r, 164), 1);                // 32-bit unsigned
-    QCOMPARE(i32(r, 168), 0x1E140A);
-    QCOMPARE(i32(r, 176), 4);
-    QCOMPARE(i32(r, 180), 6);
-    QCOMPARE(i32(r, 184), 270);
-    QCOMPARE(i32(r, 188), 128);
-    QCOMPARE(i32(r, 192), 45);
-    QCOMPARE(i32(r, 196), 0);                // an arc
+    QCOMPARE(TestBytes::i16(r, 4), 95);                 // x less line width + 1
+    QCOMPARE(TestBytes::i16(r, 8), 70);                 // 60 + 2 x 5
+    QCOMPARE(TestBytes::i32(r, 160), 3);
+    QCOMPARE(TestBytes::i16(r, 164), 1);                // 32-bit unsigned
+    QCOMPARE(TestBytes::i32(r, 168), 0x1E140A);
+    QCOMPARE(TestBytes::i32(r, 176), 4);
+    QCOMPARE(TestBytes::i32(r, 180), 6);
+    QCOMPARE(TestBytes::i32(r, 184), 270);
+    QCOMPARE(TestBytes::i32(r, 188), 128);
+    QCOMPARE(TestBytes::i32(r, 192), 45);
+    QCOMPARE(TestBytes::i32(r, 196), 0);                // an arc
     QCOMPARE(f64(r, 200), 1.0);
     QCOMPARE(f64(r, 208), 9.0);
     QCOMPARE(f64(r, 216), 30.0);
     QCOMPARE(f64(r, 224), 130.0);
     QCOMPARE(f64(r, 232), 130.0);
-    QCOMPARE(i32(r, 240 + 8), 6);            // LW6
+    QCOMPARE(TestBytes::i32(r, 240 + 8), 6);            // LW6
     QCOMPARE(c->donut.addrMonitor.nLength, 2);
     QCOMPARE(boxes, QStringList());
 }
@@ -486,12 +469,12 @@ void TestDataDialogs::donutEditUndoRedo()
     fillChart = [](QChartDlg &d) { toDonut(d); };
     QGraphicsItem *item = create(11);
     QVERIFY(dynamic_cast<DonutRingItem *>(item->childItems().value(0)));
-    const QByteArray before = bytesOf(item);
+    const QByteArray before = ItemBytes::withCode(item);
     const QRectF where = item->sceneBoundingRect();
 
     pressOk = false;
     f->actions.SlotItemDBClick(item);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     pressOk = true;
 
     const int steps = f->project.undoStack->count();
@@ -506,12 +489,12 @@ void TestDataDialogs::donutEditUndoRedo()
     QVERIFY(edited);
     QCOMPARE(edited->donut.nRadius, 20);
     QCOMPARE(edited->sceneBoundingRect(), where);
-    const QByteArray after = bytesOf(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     QVERIFY(after != before);
     f->project.undoStack->undo();
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     f->project.undoStack->redo();
-    QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ItemBytes::withCode(placed()), after);
 }
 
 void TestDataDialogs::placedDonutPaintsAsPreview_data()
@@ -607,23 +590,23 @@ void TestDataDialogs::numberDisplayFullForm()
     QCOMPARE(int(quint8(r.at(167))), 1);    // range colours
     QCOMPARE(int(quint8(r.at(168))), 0);    // written elsewhere
     QCOMPARE(int(quint8(r.at(169))), 1);    // password
-    QCOMPARE(i16(r, 190), 1);               // leading zeros
-    QCOMPARE(i32(r, 204), 0xFFFF00);        // high colour cyan
-    QCOMPARE(i32(r, 208), 0x0000FF);        // low colour red
+    QCOMPARE(TestBytes::i16(r, 190), 1);               // leading zeros
+    QCOMPARE(TestBytes::i32(r, 204), 0xFFFF00);        // high colour cyan
+    QCOMPARE(TestBytes::i32(r, 208), 0x0000FF);        // low colour red
     QCOMPARE(f64(r, 212), 2.0);
     QCOMPARE(f64(r, 220), 1.5);
     QCOMPARE(f64(r, 228), 90.0);
     QCOMPARE(f64(r, 236), 10.0);
-    QCOMPARE(i32(r, 440 + 8), 200);         // LW200
+    QCOMPARE(TestBytes::i32(r, 440 + 8), 200);         // LW200
     QCOMPARE(boxes, QStringList());
 
     // A gain that is no number is refused on OK, naming the field.
     fill = [](QValueDlg &d) { d.basePage()->gainEdit->setText("x"); };
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     f->actions.SlotItemDBClick(d);
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().startsWith(QStringLiteral("增益")));
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
 }
 
 void TestDataDialogs::inputLimitsFromAddresses()
@@ -651,9 +634,9 @@ void TestDataDialogs::inputLimitsFromAddresses()
     QVERIFY(d);
     LocalControlContext context;
     const QByteArray r = d->compileRecord(context, 0);
-    QCOMPARE(i16(r, 194), 1);               // input limits from addresses
-    QCOMPARE(i32(r, 368 + 8), 300);
-    QCOMPARE(i32(r, 404 + 8), 301);
+    QCOMPARE(TestBytes::i16(r, 194), 1);               // input limits from addresses
+    QCOMPARE(TestBytes::i32(r, 368 + 8), 300);
+    QCOMPARE(TestBytes::i32(r, 404 + 8), 301);
     QCOMPARE(boxes, QStringList());
 }
 
@@ -814,14 +797,14 @@ void TestDataDialogs::unlistedMacroNameIsKept()
     f->project.macros[1].setCompiled(false);
     int shown = -2;
     fill = [&shown](QValueDlg &dialog) { shown = dialog.basePage()->macroCombo->currentIndex(); };
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     f->actions.SlotItemDBClick(d);
     QCOMPARE(shown, -1);
     auto *edited = dynamic_cast<DataDisplayItem *>(placed());
     QVERIFY(edited);
     QCOMPARE(mode == 0 ? edited->numeric.sMacroName : edited->ascii.sMacroName, QStringLiteral("Pump"));
     QVERIFY(mode == 0 ? edited->numeric.bUseMacro : edited->ascii.bUseMacro);
-    QCOMPARE(bytesOf(edited), before);
+    QCOMPARE(ItemBytes::withCode(edited), before);
 }
 
 void TestDataDialogs::writingAMacroKeepsTheStoredName_data()
@@ -905,9 +888,9 @@ void TestDataDialogs::dateTimeParts()
         QVERIFY(!dialog.basePage()->dateCheck->isChecked());
         QCOMPARE(dialog.basePage()->timeFormatCombo->currentIndex(), 1);
     };
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     f->actions.SlotItemDBClick(d);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
 
     // A record that shows no part and keeps no sample (as a damaged file may hold) opens
     // with the date shown and its sample drawn, and OK stores that.
@@ -951,7 +934,7 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
     auto *d = dynamic_cast<DataDisplayItem *>(create());
     QVERIFY(d);
     d->ascii.nCharCount = 7;                 // left by an earlier ASCII mode
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     fill = [&](QValueDlg &dialog) {
         answer = empty;
         dialog.formatPage()->pictureFileBtn->click();
@@ -973,7 +956,7 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
     QCOMPARE(shownPreview.pixel(3, 3), qRgb(255, 0, 0));
     QCOMPARE(textCorner(edited).pixel(3, 3), qRgb(255, 0, 0));
     f->project.undoStack->undo();
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
 }
 
 void TestDataDialogs::rasterPictureBehindTheDisplay_data()
@@ -1191,34 +1174,34 @@ void TestDataDialogs::chartTypesCompile()
     LocalControlContext context;
     const QByteArray r = c->compileRecord(context, 0);
     QCOMPARE(r.size(), 640);
-    QCOMPARE(i32(r, 160), type);
+    QCOMPARE(TestBytes::i32(r, 160), type);
     if (type == 0) {
         QCOMPARE(int(quint8(r.at(164))), 1);          // two poles
-        QCOMPARE(i16(r, 166), 6);                     // 32-bit float
-        QCOMPARE(i16(r, 168), 1);                     // range from addresses
-        QCOMPARE(i16(r, 170), 5);                     // up
+        QCOMPARE(TestBytes::i16(r, 166), 6);                     // 32-bit float
+        QCOMPARE(TestBytes::i16(r, 168), 1);                     // range from addresses
+        QCOMPARE(TestBytes::i16(r, 170), 5);                     // up
         QCOMPARE(f64(r, 172), 45.0);
         QCOMPARE(f64(r, 180), -5.0);
         QCOMPARE(f64(r, 188), 95.0);
-        QCOMPARE(i32(r, 196 + 8), 1);                 // LW1
-        QCOMPARE(i32(r, 232 + 8), 2);                 // LW2, the upper limit
-        QCOMPARE(i32(r, 268 + 8), 3);
+        QCOMPARE(TestBytes::i32(r, 196 + 8), 1);                 // LW1
+        QCOMPARE(TestBytes::i32(r, 232 + 8), 2);                 // LW2, the upper limit
+        QCOMPARE(TestBytes::i32(r, 268 + 8), 3);
         QCOMPARE(c->common.addrSourceMin.nLength, 2);
         QCOMPARE(c->common.sSourceMax, QStringLiteral("LW2"));
     } else {
-        QCOMPARE(i16(r, 164), 3);                     // 32-bit signed
-        QCOMPARE(i32(r, 168), 8);                     // clockwise
-        QCOMPARE(i32(r, 172), 0xFF0000);              // blue pointer
-        QCOMPARE(i32(r, 176), 0xFFFFFF);
-        QCOMPARE(i32(r, 180), 0x0000FF);              // red scale
-        QCOMPARE(i32(r, 184), 3);                     // triangle
-        QCOMPARE(i32(r, 188), 0);                     // half circle
+        QCOMPARE(TestBytes::i16(r, 164), 3);                     // 32-bit signed
+        QCOMPARE(TestBytes::i32(r, 168), 8);                     // clockwise
+        QCOMPARE(TestBytes::i32(r, 172), 0xFF0000);              // blue pointer
+        QCOMPARE(TestBytes::i32(r, 176), 0xFFFFFF);
+        QCOMPARE(TestBytes::i32(r, 180), 0x0000FF);              // red scale
+        QCOMPARE(TestBytes::i32(r, 184), 3);                     // triangle
+        QCOMPARE(TestBytes::i32(r, 188), 0);                     // half circle
         QCOMPARE(f64(r, 192), 0.0);
         QCOMPARE(f64(r, 200), 100.0);
         QCOMPARE(f64(r, 208), 30.0);                  // the 60 x 60 dial at (100, 100)
         QCOMPARE(f64(r, 216), 130.0);
         QCOMPARE(f64(r, 224), 130.0);
-        QCOMPARE(i32(r, 232 + 8), 7);
+        QCOMPARE(TestBytes::i32(r, 232 + 8), 7);
         QCOMPARE(c->meter.addrMonitor.nLength, 2);
         QCOMPARE(c->meter.nMainDivisions, qint16(5));
         // The half circle's angles, and its five divisions as six ticks.
@@ -1245,12 +1228,12 @@ void TestDataDialogs::chartEditUndoRedo()
     };
     QGraphicsItem *item = create(11);
     QVERIFY(item);
-    const QByteArray before = bytesOf(item);
+    const QByteArray before = ItemBytes::withCode(item);
 
     pressOk = false;
     f->actions.SlotItemDBClick(item);
     QCOMPARE(dialogsRun, 2);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     pressOk = true;
 
     const int steps = f->project.undoStack->count();
@@ -1276,17 +1259,17 @@ void TestDataDialogs::chartEditUndoRedo()
         QCOMPARE(edited->common.nDirection, 4);
     else
         QCOMPARE(edited->meter.nPointerType, 2);
-    const QByteArray after = bytesOf(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     QVERIFY(after != before);
     f->project.undoStack->undo();
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     f->project.undoStack->redo();
-    QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ItemBytes::withCode(placed()), after);
 
     // Opened again, the edit shows and OK without a change gives the same stream.
     fillChart = nullptr;
     f->actions.SlotItemDBClick(placed());
-    QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ItemBytes::withCode(placed()), after);
 }
 
 void TestDataDialogs::switchingTypesKeepsOthersAtDefaults()
@@ -1738,7 +1721,7 @@ void TestDataDialogs::limitsInTheTypesBaseCompile()
     QVERIFY(d);
     LocalControlContext context;
     const QByteArray r = d->compileRecord(context, 0);
-    QCOMPARE(i16(r, 188), 3);
+    QCOMPARE(TestBytes::i16(r, 188), 3);
     QCOMPARE(f64(r, 244), 511.0);           // input maximum
     QCOMPARE(f64(r, 228), 64.0);            // high limit
     QCOMPARE(f64(r, 236), 7.0);             // low limit
@@ -1747,9 +1730,9 @@ void TestDataDialogs::limitsInTheTypesBaseCompile()
         QCOMPARE(dialog.basePage()->inputMaxEdit->text(), QStringLiteral("777"));
         QCOMPARE(dialog.formatPage()->highLimitEdit->text(), QStringLiteral("100"));
     };
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     f->actions.SlotItemDBClick(d);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
 }
 
 void TestDataDialogs::asciiCodeSwapAndWrap()
@@ -1783,16 +1766,16 @@ void TestDataDialogs::asciiCodeSwapAndWrap()
         QCOMPARE(dialog.formatPage()->fontCombo->itemText(0), QStringLiteral("汉字库字体"));
         QCOMPARE(dialog.formatPage()->totalDigits(), 28);
     };
-    const QByteArray before = bytesOf(d);
+    const QByteArray before = ItemBytes::withCode(d);
     f->actions.SlotItemDBClick(d);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     d = dynamic_cast<DataDisplayItem *>(placed());
     LocalControlContext context;
     const QByteArray r = d->compileRecord(context, 0);
-    QCOMPARE(i16(r, 160), 1);               // word wrap
+    QCOMPARE(TestBytes::i16(r, 160), 1);               // word wrap
     QCOMPARE(int(quint8(r.at(167))), 1);    // bytes swapped
-    QCOMPARE(i16(r, 184), 28);
-    QCOMPARE(i16(r, 186), 1);               // GB2312
+    QCOMPARE(TestBytes::i16(r, 184), 28);
+    QCOMPARE(TestBytes::i16(r, 186), 1);               // GB2312
 }
 
 // An ASCII display turned into a number display takes a new display's range colours: red

@@ -16,6 +16,7 @@
 #include "controls/picturefacts.h"
 #include "controls/switch/switchitem.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "core/vtlfiledialog.h"
 #include "core/vtlstream.h"
 #include "dialogs/alarmbar/alarmbardlg.h"
@@ -43,17 +44,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray controlBytes(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    pinStreamVersion(out);
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
 
 struct ControlDialogCase
 {
@@ -291,7 +281,7 @@ void TestControlDialogWalk::okAndCancel()
     QVERIFY2(made, qPrintable(f.messages.join("; ")));
 
     QMap<QString, QString> reopened;
-    const QByteArray bytes = controlBytes(made.get());
+    const QByteArray bytes = ItemBytes::written(made.get());
     std::unique_ptr<QGraphicsItem> none(c.open(f, made.get(), [&](QDialog &d) {
         reopened = DialogWalk::shownValues(d);
         DialogWalk::setEveryWidget(d, c.leave);
@@ -310,7 +300,7 @@ void TestControlDialogWalk::okAndCancel()
     }
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     QVERIFY(moved > 0);
-    QCOMPARE(controlBytes(made.get()), bytes);
+    QCOMPARE(ItemBytes::written(made.get()), bytes);
 }
 
 // The walk made one widget longer at a time, each time in a new dialog: what the widget set

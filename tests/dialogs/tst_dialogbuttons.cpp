@@ -7,6 +7,7 @@
 // control's stream or its picture.
 #include "buttonwalk.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "controls/controlfixture.h"
 #include "pagefixture.h"
 
@@ -54,12 +55,7 @@ const KindCase kindCases[] = {
 
 QByteArray drawnAndStored(QGraphicsItem *item)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    ItemStream::writeItem(out, item);
+    QByteArray bytes = ItemBytes::written(item);
     const QImage picture = ControlFixture::render(item);
     bytes.append(reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
     return bytes;

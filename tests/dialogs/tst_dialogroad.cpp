@@ -5,6 +5,8 @@
 #include "common/dialogwalk.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/alarmbar/alarmbar.h"
@@ -31,22 +33,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray bytesOf(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
-} // namespace
-
 class TestDialogRoad : public QObject
 {
     Q_OBJECT
@@ -58,26 +44,11 @@ class TestDialogRoad : public QObject
     QTemporaryDir pictures;
     QString pictureFile;
 
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        f->scene->addItem(copy);
-        copy->setPos(100, 100);
-        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
-        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return copy;
+        return SceneItems::placePending(f->actions, f->scene);
     }
 
 private slots:
@@ -192,7 +163,7 @@ void TestDialogRoad::editUndoRedoAndCancel()
     f->project.setSaved(true);
 
     // Cancel: nothing moves.
-    const QByteArray before = bytesOf(item);
+    const QByteArray before = ItemBytes::withCode(item);
     pressOk = false;
     fill = [](QDialog &d) {
         for (auto *spin : d.findChildren<QSpinBox *>())
@@ -201,7 +172,7 @@ void TestDialogRoad::editUndoRedoAndCancel()
     f->actions.SlotItemDBClick(item);
     pressOk = true;
     QCOMPARE(placed(), item);
-    QCOMPARE(bytesOf(item), before);
+    QCOMPARE(ItemBytes::withCode(item), before);
     QCOMPARE(f->project.undoStack->count(), 0);
     QVERIFY(f->project.saved);
 
@@ -231,18 +202,18 @@ void TestDialogRoad::editUndoRedoAndCancel()
     QVERIFY(edited != item);
     QCOMPARE(dynamic_cast<QVisableItem *>(edited)->securityInfo().addrShow.sShowAddr, QStringLiteral("LB5"));
     QCOMPARE(edited->sceneBoundingRect().topLeft(), item->sceneBoundingRect().topLeft());
-    const QByteArray after = bytesOf(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     QVERIFY(after != before);
     QCOMPARE(ControlIds::id(edited), id);
     QCOMPARE(VtlDrawScene::drawBase(edited)->itemId, 4242);
     f->project.undoStack->undo();
     QCOMPARE(placed(), item);
-    QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ItemBytes::withCode(placed()), before);
     QCOMPARE(ControlIds::id(placed()), id);
     QCOMPARE(VtlDrawScene::drawBase(placed())->itemId, 4242);
     f->project.undoStack->redo();
     QCOMPARE(placed(), edited);
-    QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ItemBytes::withCode(placed()), after);
     QCOMPARE(ControlIds::id(placed()), id);
 }
 

@@ -7,6 +7,7 @@
 // edit. In English the dialogs show no Chinese in their title and tabs.
 #include "common/dialogwalk.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
 #include "dosingwindow.h"
 
 #include "controls/gifwriter.h"
@@ -58,17 +59,6 @@ const QStringList kLeave{"check_macro_down", "group_macro", "radio_bit", "radio_
 // Where the controls are clicked: beside the middle, off the middle column line of the table
 // controls, which a press grabs for a drag.
 const QPointF kOffLine(5, 5);
-
-QByteArray streamOfPlaced(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
 
 QStringList chineseIn(QDialog &d)
 {
@@ -201,7 +191,7 @@ void TestToolboxRoad::everyFamilyFromItsButton()
         // Selected first: a picture's first selection fits it to its box.
         f.clickAt(placed->sceneBoundingRect().center() + kOffLine);
         f.p.setSaved(true);
-        const QByteArray stored = streamOfPlaced(placed);
+        const QByteArray stored = ItemBytes::written(placed);
         QMap<QString, QString> shown;
         answer = [&](QDialog &d) {
             english += chineseIn(d);
@@ -217,7 +207,7 @@ void TestToolboxRoad::everyFamilyFromItsButton()
             fault("a Cancel marked the project modified");
         if (f.p.undoStack->count() != steps + 1)
             fault("a Cancel gave an undo step");
-        if (streamOfPlaced(placed) != stored)
+        if (ItemBytes::written(placed) != stored)
             fault("a Cancel changed the control");
 
         // An edit, the first widget of the walk, kept by OK.

@@ -2,7 +2,7 @@
 // Golden checks of compiled bytes: a table of (offset, width, value, field) rows, the offsets
 // written out as numbers, read little-endian straight from the bytes. Nothing here takes an
 // offset from the format headers, so a header that moves a field fails the table.
-#include "core/plcaddress.h"
+#include "common/testaddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -95,24 +95,8 @@ inline QByteArray text(const char *s, int n)
 
 // Internal addresses as the dialogs leave them, and the area letters the compiled address
 // holds at its byte 1.
-inline PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sRegName = "LW";
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LW%1").arg(n);
-    return a;
-}
-
-inline PlcAddress bit(int n)
-{
-    PlcAddress a;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LB%1").arg(n);
-    return a;
-}
+using TestAddress::bit;
+using TestAddress::word;
 
 const int W = 'W';
 const int B = 'B';

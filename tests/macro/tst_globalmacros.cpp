@@ -2,6 +2,7 @@
 // their dialogs enter is undoable step by step and compiles into SysPara.dat's macro tables.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 #include "controllers/macro/globalscriptdlg.h"
 #include "controllers/macro/macroactions.h"
 #include "macro/macronames.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-quint8 u8(const QByteArray &b, int at) { return quint8(b.at(at)); }
-quint16 u16(const QByteArray &b, int at) { return quint16(u8(b, at) | (u8(b, at + 1) << 8)); }
-qint32 i32(const QByteArray &b, int at)
-{
-    return qint32(quint32(u8(b, at)) | quint32(u8(b, at + 1)) << 8 | quint32(u8(b, at + 2)) << 16
-                  | quint32(u8(b, at + 3)) << 24);
-}
 
 MacroRecord macro(const QString &name, bool isMacro = true)
 {
@@ -167,22 +161,22 @@ void TstGlobalMacros::managersEditUndoAndCompile()
     QFile file(f.file(QStringLiteral("SysPara.dat")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray sp = file.readAll();
-    QCOMPARE(u8(sp, 1312), quint8(2));
-    QCOMPARE(u8(sp, 1316), quint8(1));       // Pump
-    QCOMPARE(u8(sp, 1317), quint8(25));
-    QCOMPARE(i32(sp, 1324), 7);
-    QCOMPARE(u8(sp, 1328), quint8(2));       // Init
-    QCOMPARE(u8(sp, 1329), quint8(4));
-    QCOMPARE(i32(sp, 1336), 0);
-    QCOMPARE(u8(sp, 1340), quint8(0));
-    QCOMPARE(u16(sp, 2170), quint16(1));
-    QCOMPARE(u8(sp, 2174 + 1), quint8('B'));
-    QCOMPARE(i32(sp, 2174 + 8), 12);
-    QCOMPARE(u16(sp, 2210), quint16(0));
-    QCOMPARE(u8(sp, 2084), quint8(2));
-    QCOMPARE(u8(sp, 2084 + 2), quint8(0));
-    QCOMPARE(u8(sp, 2084 + 24), quint8(2));
-    QCOMPARE(u8(sp, 2084 + 25), quint8(1));
+    QCOMPARE(TestBytes::u8(sp, 1312), quint8(2));
+    QCOMPARE(TestBytes::u8(sp, 1316), quint8(1));       // Pump
+    QCOMPARE(TestBytes::u8(sp, 1317), quint8(25));
+    QCOMPARE(TestBytes::i32(sp, 1324), 7);
+    QCOMPARE(TestBytes::u8(sp, 1328), quint8(2));       // Init
+    QCOMPARE(TestBytes::u8(sp, 1329), quint8(4));
+    QCOMPARE(TestBytes::i32(sp, 1336), 0);
+    QCOMPARE(TestBytes::u8(sp, 1340), quint8(0));
+    QCOMPARE(TestBytes::u16(sp, 2170), quint16(1));
+    QCOMPARE(TestBytes::u8(sp, 2174 + 1), quint8('B'));
+    QCOMPARE(TestBytes::i32(sp, 2174 + 8), 12);
+    QCOMPARE(TestBytes::u16(sp, 2210), quint16(0));
+    QCOMPARE(TestBytes::u8(sp, 2084), quint8(2));
+    QCOMPARE(TestBytes::u8(sp, 2084 + 2), quint8(0));
+    QCOMPARE(TestBytes::u8(sp, 2084 + 24), quint8(2));
+    QCOMPARE(TestBytes::u8(sp, 2084 + 25), quint8(1));
     QVERIFY(f.rows().contains(QStringLiteral("本组态工程使用全局宏.......")));
 }
 
@@ -251,7 +245,7 @@ void TstGlobalMacros::aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     const QByteArray sp = f.read(QStringLiteral("SysPara.dat"));
-    QCOMPARE(u8(sp, global ? 1312 : 2084), quint8(entries));
+    QCOMPARE(TestBytes::u8(sp, global ? 1312 : 2084), quint8(entries));
     QStringList warnings;
     for (const TestCompileHost::Row &row : std::as_const(f.host.rows)) {
         if (row.type == MSG_WARNING)

@@ -3,6 +3,7 @@
 // fake panel as the macro image.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
+#include "common/testbytes.h"
 #include "downloadfixture.h"
 #include "macro/macronames.h"
 #include "plc/addresstext.h"
@@ -23,7 +24,6 @@ MacroVariable variable(const QString &name, int type, const QString &address, in
     return v;
 }
 
-quint16 u16Macroproject(const QByteArray &b, int at) { return quint16(quint8(b.at(at)) | (quint8(b.at(at + 1)) << 8)); }
 
 } // namespace
 
@@ -63,9 +63,9 @@ private slots:
             QCOMPARE(run.size(), 1024 + 9 + 11);
             QCOMPARE(quint8(run.at(0)), quint8(3));      // entries of the list, the library's slot empty
             QCOMPARE(quint8(run.at(1)), quint8(0xFF));
-            QCOMPARE(u16Macroproject(run, 102), quint16(9));          // "BIN:first", the stand-in's image
-            QCOMPARE(u16Macroproject(run, 104), quint16(0));
-            QCOMPARE(u16Macroproject(run, 106), quint16(11));
+            QCOMPARE(TestBytes::u16(run, 102), quint16(9));          // "BIN:first", the stand-in's image
+            QCOMPARE(TestBytes::u16(run, 104), quint16(0));
+            QCOMPARE(TestBytes::u16(run, 106), quint16(11));
             QCOMPARE(run.mid(1024), QByteArray("BIN:firstBIN:second2"));
 
             QFile varFile(f.file(QStringLiteral("MarcoVar.dat")));

@@ -3,6 +3,7 @@
 #include "../controls/controlfixture.h"
 #include "common/testmain.h"
 #include "common/testenv.h"
+#include "common/testaddress.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "core/globals.h"
 #include "items/qpixmapitem.h"
@@ -16,23 +17,11 @@ using namespace ControlFixture;
 
 namespace {
 
-PlcAddress word(int number)
-{
-    PlcAddress a;
-    a.bWordAddr = 1;
-    a.nRegIndex = 1;
-    a.sRegName = "LW";
-    a.sAddrNum = QString::number(number);
-    a.cNumBase = 'd';
-    a.sShowAddr = a.sRegName + a.sAddrNum;
-    return a;
-}
-
 std::unique_ptr<DropDownListItem> list(const QStringList &values, const QStringList &texts)
 {
     auto d = std::make_unique<DropDownListItem>();
     d->addToGroup(new QRectItem(QRectF(0, 0, 108, 18), nullptr));
-    d->wordAddress = word(30);
+    d->wordAddress = TestAddress::word(30, 'd');
     d->dataType = 0;
     d->backColor = QColor(255, 0, 0);
     d->textColor = QColor(255, 255, 255);
@@ -153,7 +142,7 @@ void TestDropDown::listsAndMacroCheck()
     SecurityInfo s;
     s.bTouchEnabled = true;
     s.nTouchMode = 0;
-    s.addrTouch = word(5);
+    s.addrTouch = TestAddress::word(5, 'd');
     s.addrTouch.bWordAddr = 0;
     s.addrTouch.sRegName = "LB";
     s.addrTouch.sShowAddr = "LB5";
@@ -177,7 +166,7 @@ void TestDropDown::listsAndMacroCheck()
     QCOMPARE(d->multiCopyAddresses().first().sShowAddr, QString("LW30"));
     d->setMultiCopyAddresses({});
     QCOMPARE(d->wordAddress.sShowAddr, QString("LW30"));
-    d->setMultiCopyAddresses({word(31)});
+    d->setMultiCopyAddresses({TestAddress::word(31, 'd')});
     QCOMPARE(d->wordAddress.sShowAddr, QString("LW31"));
 
     LocalControlContext c;

@@ -3,6 +3,7 @@
 #include "../controls/controlfixture.h"
 #include "common/testmain.h"
 #include "common/testenv.h"
+#include "common/testaddress.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "core/globals.h"
 
@@ -15,31 +16,19 @@ using namespace ControlFixture;
 
 namespace {
 
-PlcAddress wordMovetrack(int number)
-{
-    PlcAddress a;
-    a.bWordAddr = 1;
-    a.nRegIndex = 1;
-    a.sRegName = "LW";
-    a.sAddrNum = QString::number(number);
-    a.cNumBase = 'd';
-    a.sShowAddr = a.sRegName + a.sAddrNum;
-    return a;
-}
-
 std::unique_ptr<moveTrackItem> track(int rangeType)
 {
     auto t = std::make_unique<moveTrackItem>();
     t->createDefaultPicture();
     MoveTrackAttr a;
     a.sWriteAddr = "LW0";
-    a.writeAddr = wordMovetrack(0);
+    a.writeAddr = TestAddress::word(0, 'd');
     a.nRangeType = qint16(rangeType);
     if (rangeType == 1) {
         a.sMinValue = "LW5";
-        a.minAddr = wordMovetrack(5);
+        a.minAddr = TestAddress::word(5, 'd');
         a.sMaxValue = "LW6";
-        a.maxAddr = wordMovetrack(6);
+        a.maxAddr = TestAddress::word(6, 'd');
     }
     t->setAttributes(a);
     return t;
@@ -128,7 +117,7 @@ void TestMoveTrack::listsAndCopies()
 
     t->setMultiCopyAddresses({});
     QCOMPARE(t->m_attr.sWriteAddr, QString("LW0"));
-    t->setMultiCopyAddresses({wordMovetrack(9)});
+    t->setMultiCopyAddresses({TestAddress::word(9, 'd')});
     QCOMPARE(t->m_attr.sWriteAddr, QString("LW9"));
     QCOMPARE(t->multiCopyAddresses().first().sShowAddr, QString("LW9"));
 

@@ -1,5 +1,6 @@
 // A drop-down list of four states made by its dialog, compiled, and chosen in the runtime
 // (virtual time): the chosen state's value lands in its word.
+#include "common/panelfinger.h"
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
 #include "controls/dropdown/dropdownlistitem.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-void touch(int x, int y, bool down)
-{
-    gui_pointer_state p = {x, y, uint8_t(down ? 1 : 0)};
-    gui_store_pointer(&p);
-    os_advance(25);
-}
+using PanelFinger::touch;
 
 void tap(const QPoint &at)
 {

@@ -1,5 +1,6 @@
 // A multi-function button made by its dialog, compiled, and touched in the runtime (virtual
 // time): its operations run in their order, the screen change last.
+#include "common/panelfinger.h"
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
@@ -14,17 +15,11 @@
 
 namespace {
 
-void touchSimMfbutton(int x, int y, bool down)
-{
-    gui_pointer_state p = {x, y, uint8_t(down ? 1 : 0)};
-    gui_store_pointer(&p);
-    os_advance(25);
-}
 
 void tapSimMfbutton(const QPoint &at)
 {
-    touchSimMfbutton(at.x(), at.y(), true);
-    touchSimMfbutton(-1, -1, false);
+    PanelFinger::touch(at.x(), at.y(), true);
+    PanelFinger::touch(-1, -1, false);
     os_advance(400);
 }
 

@@ -3,6 +3,8 @@
 // the control's stream exactly, Cancel and a refused OK change nothing.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "controls/gifwriter.h"
 #include "editor/editorfixture.h"
 
@@ -42,18 +44,6 @@
 
 namespace {
 
-QByteArray bytesOf(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
 template <class W>
 W *childControlDialogs(QObject &parent, const char *name)
 {
@@ -86,58 +76,40 @@ class TestControlDialogs : public QObject
     QList<int> helpTopics;
     QString pickedFile;
 
-    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100})
-    {
-        f->scene->addItem(item);
-        item->setPos(at);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
-    QGraphicsItem *placed() const
-    {
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                return i;
-        return nullptr;
-    }
+    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100}) { return SceneItems::place(f->scene, item, at); }
+    QGraphicsItem *placed() const { return SceneItems::stored(f->scene).value(0); }
     // Creates through the dialog and places the pending copy as a click would.
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        return add(copy);
+        return SceneItems::placePending(f->actions, f->scene);
     }
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         f->actions.SlotItemDBClick(item);
         if (f->project.undoStack->count() != steps + 1) {
             qWarning("no undo step");
             return nullptr;
         }
-        const QByteArray after = bytesOf(placed());
+        const QByteArray after = ItemBytes::withCode(placed());
         f->project.undoStack->undo();
-        if (bytesOf(placed()) != before)
+        if (ItemBytes::withCode(placed()) != before)
             qWarning("undo does not restore the stream");
         f->project.undoStack->redo();
-        if (bytesOf(placed()) != after)
+        if (ItemBytes::withCode(placed()) != after)
             qWarning("redo does not restore the stream");
         return placed();
     }
     bool cancelChangesNothing(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         pressOk = false;
         f->actions.SlotItemDBClick(item);
         pressOk = true;
-        return placed() == item && bytesOf(item) == before && f->project.undoStack->count() == steps;
+        return placed() == item && ItemBytes::withCode(item) == before && f->project.undoStack->count() == steps;
     }
 
 private slots:

@@ -5,6 +5,8 @@
 // a Cancel leaves the shape, the undo stack and the saved flag as they were.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "dialogs/buttonwalk.h"
 #include "editor/editorfixture.h"
 
@@ -35,18 +37,6 @@
 
 namespace {
 
-QByteArray streamOfShape(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
 QPainterPath pathThrough(const QPolygonF &points)
 {
     QPainterPath path;
@@ -68,32 +58,13 @@ class TestShapeButtons : public QObject
     int running = 0;
     QStringList boxes;
 
-    QList<QGraphicsItem *> topItems() const
-    {
-        QList<QGraphicsItem *> top;
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                top << i;
-        return top;
-    }
-    QGraphicsItem *add(QGraphicsItem *item)
-    {
-        f->scene->addItem(item);
-        item->setPos(100, 100);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
+    QList<QGraphicsItem *> topItems() const { return SceneItems::stored(f->scene); }
+    QGraphicsItem *add(QGraphicsItem *item) { return SceneItems::place(f->scene, item); }
     // A control made by its tool's dialog (answered with OK) and placed as a click places it.
     QGraphicsItem *create(void (EditorActions::*command)())
     {
         (f->actions.*command)();
-        QItemGroup *pending = f->actions.pendingControl();
-        if (!pending)
-            return nullptr;
-        QGraphicsItem *copy = pending->Clone();
-        f->actions.setPendingControl(nullptr);
-        return add(copy);
+        return SceneItems::placePending(f->actions, f->scene);
     }
     // A double click in the view on a pixel of the item's own, away from its corners and ends
     // (where the handles of a selected shape lie): the middle one of the pixels that hit it.
@@ -221,7 +192,7 @@ void TestShapeButtons::coloursThroughTheirButtons()
     QVector<ButtonWalk::Click> clicks;
     fill = [&](QDialog &d) { clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d), false, 0, false); };
     pressOk = false;
-    const QByteArray before = streamOfShape(item);
+    const QByteArray before = ItemBytes::withCode(item);
     QVERIFY(doubleClick(item));
     QVERIFY2(!clicks.isEmpty(), "the double click opened no dialog");
     QStringList faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
@@ -229,7 +200,7 @@ void TestShapeButtons::coloursThroughTheirButtons()
     const QStringList colours = ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour);
     QVERIFY(!colours.isEmpty());
     QCOMPARE(topItems(), QList<QGraphicsItem *>{item});
-    QCOMPARE(streamOfShape(item), before);
+    QCOMPARE(ItemBytes::withCode(item), before);
     QCOMPARE(f->project.undoStack->count(), 0);
     QVERIFY(f->project.saved);
 
@@ -246,16 +217,16 @@ void TestShapeButtons::coloursThroughTheirButtons()
     QVERIFY(!f->project.saved);
     QGraphicsItem *edited = topItems().value(0);
     QVERIFY(edited);
-    QVERIFY(streamOfShape(edited) != before);
+    QVERIFY(ItemBytes::withCode(edited) != before);
 
     // Opened again and cancelled: every swatch in its colour, nothing moves.
     f->project.setSaved(true);
     fill = [&](QDialog &d) { faults = ButtonWalk::reopenFaults(d, clicks); };
     pressOk = false;
-    const QByteArray after = streamOfShape(edited);
+    const QByteArray after = ItemBytes::withCode(edited);
     QVERIFY(doubleClick(edited));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
-    QCOMPARE(streamOfShape(topItems().value(0)), after);
+    QCOMPARE(ItemBytes::withCode(topItems().value(0)), after);
     QCOMPARE(f->project.undoStack->count(), 1);
     QVERIFY(f->project.saved);
 }

@@ -3,6 +3,8 @@
 // Cancel leaves the scene, the stream and the undo stack as they were.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/itembytes.h"
+#include "common/sceneitems.h"
 #include "editor/editorfixture.h"
 
 #include "controls/scalemarks/calibrationitem.h"
@@ -53,18 +55,6 @@
 
 namespace {
 
-QByteArray bytesOfShapedialogs(QGraphicsItem *item)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_6);
-    out << qint32(ItemStream::recordCode(item));
-    ItemStream::writeItem(out, item);
-    return bytes;
-}
-
 template <class W>
 W *child(QObject &parent, const char *name)
 {
@@ -97,26 +87,12 @@ class TestShapeDialogs : public QObject
     QStringList boxes;
     QList<int> helpTopics;
 
-    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100})
-    {
-        f->scene->addItem(item);
-        item->setPos(at);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        return item;
-    }
-    QList<QGraphicsItem *> topItems() const
-    {
-        QList<QGraphicsItem *> top;
-        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
-            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
-                top << i;
-        return top;
-    }
+    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100}) { return SceneItems::place(f->scene, item, at); }
+    QList<QGraphicsItem *> topItems() const { return SceneItems::stored(f->scene); }
     // Double-clicks the item and checks the one-step contract; returns the item now in its place.
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOfShapedialogs(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         f->actions.SlotItemDBClick(item);
         if (f->project.undoStack->count() != steps + 1) {
@@ -124,14 +100,14 @@ class TestShapeDialogs : public QObject
             return nullptr;
         }
         QGraphicsItem *now = topItems().value(0);
-        const QByteArray after = bytesOfShapedialogs(now);
+        const QByteArray after = ItemBytes::withCode(now);
         f->project.undoStack->undo();
-        if (topItems().value(0) != item || bytesOfShapedialogs(item) != before) {
+        if (topItems().value(0) != item || ItemBytes::withCode(item) != before) {
             qWarning("undo does not restore the stream");
             return nullptr;
         }
         f->project.undoStack->redo();
-        if (topItems().value(0) != now || bytesOfShapedialogs(now) != after) {
+        if (topItems().value(0) != now || ItemBytes::withCode(now) != after) {
             qWarning("redo does not restore the stream");
             return nullptr;
         }
@@ -140,7 +116,7 @@ class TestShapeDialogs : public QObject
     // Double-clicks with Cancel: nothing may change.
     bool cancelChangesNothing(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOfShapedialogs(item);
+        const QByteArray before = ItemBytes::withCode(item);
         const int steps = f->project.undoStack->count();
         const bool saved = f->project.saved;
         pressOk = false;
@@ -149,7 +125,7 @@ class TestShapeDialogs : public QObject
         f->actions.SlotItemDBClick(item);
         fill = kept;
         pressOk = true;
-        return topItems() == QList<QGraphicsItem *>{item} && bytesOfShapedialogs(item) == before
+        return topItems() == QList<QGraphicsItem *>{item} && ItemBytes::withCode(item) == before
                && f->project.undoStack->count() == steps && f->project.saved == saved;
     }
 
@@ -266,7 +242,7 @@ void TestShapeDialogs::rectDialog()
     QGraphicsItem *now = editAndCheck(item);
     QVERIFY(now && now != item);
     QCOMPARE(shownTitle, title);
-    QCOMPARE(bytesOfShapedialogs(now), bytesOfShapedialogs(expected));
+    QCOMPARE(ItemBytes::withCode(now), ItemBytes::withCode(expected));
     delete expected;
 }
 
@@ -281,13 +257,13 @@ void TestShapeDialogs::rectDialogKeepsCodesNoEntryShows()
     // What the editor's copy of the rectangle streams as, untouched.
     QGraphicsItem *untouched = nullptr;
     ItemTools::cloneItem(untouched, rect);
-    const QByteArray before = bytesOfShapedialogs(untouched);
+    const QByteArray before = ItemBytes::withCode(untouched);
     delete untouched;
     int shownWidth = 0;
     fill = [&](QDialog &d) { shownWidth = child<QComboBox>(d, "Line_Width")->currentText().toInt(); };
     QGraphicsItem *now = editAndCheck(rect);
     QCOMPARE(shownWidth, 12);
-    QCOMPARE(bytesOfShapedialogs(now), before);
+    QCOMPARE(ItemBytes::withCode(now), before);
 
     // Help asks for the kind's topic and leaves the dialog open.
     fill = [&](QDialog &d) {
@@ -381,7 +357,7 @@ void TestShapeDialogs::lineDialog()
     // A fresh line has the plain end, among the dialog's two.
     QCOMPARE(shownCap, QStringList({"矩形", "半圆", "矩形"}));
     QCOMPARE(helpTopics, QList<int>{help});
-    QCOMPARE(bytesOfShapedialogs(now), bytesOfShapedialogs(expected));
+    QCOMPARE(ItemBytes::withCode(now), ItemBytes::withCode(expected));
     delete expected;
 }
 

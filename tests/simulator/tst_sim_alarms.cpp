@@ -3,6 +3,7 @@
 // dates and texts, the history's bound.
 #include <algorithm>
 #include <set>
+#include "common/panelfinger.h"
 #include "common/testentry.h"
 
 #include "simulator/simfixture.h"
@@ -518,19 +519,6 @@ SIM_TEST(condition_alarms_take_the_words_of_their_levels_alone) {
 }
 
 namespace {
-
-void click_at(int x, int y) {
-  gui_pointer_state p = {x, y, 1};
-  gui_store_pointer(&p);
-  os_advance(25);
-  gui_pointer_state r = {-1, -1, 0};
-  gui_store_pointer(&r);
-  os_advance(25);
-}
-
-}  // namespace
-
-namespace {
 fx_control alarm_function_switch(int x, int sub) { return fx_function_switch(x, 230, 12, sub); }
 }  // namespace
 
@@ -572,7 +560,7 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
     } steps[] = {{1, 1}, {0, 0}, {1, 1}, {1, 2}, {0, 1}, {3, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 7}, {0, 6},
                  {2, 3}, {3, 6}, {2, 3}, {2, 0}, {0, 0}, {3, 3}, {3, 6}, {1, 7}, {3, 7}};
     for (const auto &st : steps) {
-      click_at(5 + 58 * (first_sub - 4 + st.sub) + 20, 245);
+      PanelFinger::click(5 + 58 * (first_sub - 4 + st.sub) + 20, 245);
       os_advance(300);
       if (rows_of(y0, 3, row_h) != at[st.offset]) {
         fprintf(stderr, "  %s display, function %d: not the rows from %d (offset %d)\n", history ? "history" : "alarm",
@@ -583,7 +571,7 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
     }
   }
   // Clearing the history empties it and its display at once; the active alarms stay.
-  click_at(450, 205);
+  PanelFinger::click(450, 205);
   os_advance(300);
   CHECK_EQ(rt.alarm.history.count, 0);
   CHECK_EQ(active().count, 10);
@@ -649,12 +637,12 @@ SIM_TEST(road_a_switch_raises_and_clears_an_alarm_in_the_alarm_display) {
   boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 180), sw});
   keep_compile_for_real_window();
   const int before = red_in(0, 0, 479, 179);
-  click_at(90, 225);
+  PanelFinger::click(90, 225);
   CHECK_EQ(rt.memory.internal_bits[5], 1);
   os_advance(500);
   CHECK_EQ(active().count, 1);
   CHECK(red_in(0, 0, 479, 179) > before);
-  click_at(90, 225);
+  PanelFinger::click(90, 225);
   os_advance(500);
   CHECK_EQ(active().count, 0);
   CHECK_EQ(red_in(0, 0, 479, 179), before);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include "common/recordpatch.h"
 #include "common/testentry.h"
 
 #include "format/datadisplay.h"
@@ -16,33 +17,13 @@
 
 namespace {
 
-typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+using RecordPatch::addr;
+using RecordPatch::bytes_t;
+using RecordPatch::f64;
+using RecordPatch::i16;
+using RecordPatch::i32;
+using RecordPatch::join;
 
-bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
-bytes_t i32(int at, int64_t v) {
-  bytes_t b;
-  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
-  return b;
-}
-bytes_t f64(int at, double v) {
-  uint8_t raw[8];
-  memcpy(raw, &v, 8);
-  bytes_t b;
-  for (int i = 0; i < 8; ++i) b.push_back({at + i, raw[i]});
-  return b;
-}
-// An internal address: device 'B' or 'W', its number and word count.
-bytes_t addr(int at, char device, uint32_t number, int words = 1) {
-  bytes_t b = {{at + CADDR_CONNECTION, 0}, {at + CADDR_DEVICE, (uint8_t)device}, {at + CADDR_WORDS, (uint8_t)words}};
-  bytes_t n = i32(at + CADDR_NUMBER, number);
-  b.insert(b.end(), n.begin(), n.end());
-  return b;
-}
-bytes_t join(std::initializer_list<bytes_t> parts) {
-  bytes_t all;
-  for (const bytes_t &p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
 
 const uint16_t kOn = 0x07E0, kOff = 0xF800, kBack = 0x001F;
 

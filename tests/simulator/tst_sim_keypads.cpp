@@ -1,27 +1,20 @@
 // Headless tests of the numeric keypads: touches at the key positions of the open keypad
 // window, on virtual time, the written memory and the entry field read back.
+#include "common/panelfinger.h"
+#include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
 #include "simulator/simfixture.h"
 
 namespace {
 
-typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+using RecordPatch::add;
+using RecordPatch::bytes_t;
+using RecordPatch::f64;
+using RecordPatch::i16;
+using RecordPatch::i32;
 
-bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
-bytes_t f64(int at, double v) {
-  uint8_t raw[8];
-  memcpy(raw, &v, 8);
-  bytes_t b;
-  for (int i = 0; i < 8; ++i) b.push_back({at + i, raw[i]});
-  return b;
-}
-bytes_t addr(int at, uint32_t number) {
-  bytes_t b = {{at + CADDR_CONNECTION, 0}, {at + CADDR_DEVICE, 'W'}, {at + CADDR_WORDS, 1}};
-  for (int i = 0; i < 4; ++i) b.push_back({at + CADDR_NUMBER + i, (uint8_t)(number >> (8 * i))});
-  return b;
-}
-void add(bytes_t &to, const bytes_t &b) { to.insert(to.end(), b.begin(), b.end()); }
+bytes_t addr(int at, uint32_t number) { return RecordPatch::addr(at, 'W', number); }
 
 const uint16_t kBack = 0x001F;
 
@@ -39,11 +32,7 @@ fx_control number_input(int type, int decimals, uint32_t word, double lo, double
   return c;
 }
 
-void touch(int x, int y, int pressed) {
-  gui_pointer_state p = {x, y, (uint8_t)pressed};
-  gui_store_pointer(&p);
-  os_advance(25);
-}
+using PanelFinger::touch;
 
 // Presses and lets go of each key named, at its place on the screen.
 void type_keys(std::initializer_list<const char *> keys) { fx_keypad_keys(keys); }
@@ -177,11 +166,6 @@ SIM_TEST(keypad_text_conversion_and_editing_keys) {
   CHECK_EQ(rt.keypads.text_len, KEYPAD_TEXT_MAX);
 }
 namespace {
-bytes_t i32(int at, int64_t v) {
-  bytes_t b;
-  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
-  return b;
-}
 
 // A function switch of the given function code.
 fx_control function_switch(int x, int y, int code) {

@@ -1,5 +1,7 @@
 // Headless tests of the text keyboards, the setup windows and touch calibration: touches at
 // the widgets' places on virtual time, the written memory and the runtime state read back.
+#include "common/panelfinger.h"
+#include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
 #include "format/showpara.h"
@@ -8,15 +10,12 @@
 
 namespace {
 
-typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+using RecordPatch::add;
+using RecordPatch::bytes_t;
+using RecordPatch::i16;
+using RecordPatch::i32;
 
-void add(bytes_t &to, const bytes_t &b) { to.insert(to.end(), b.begin(), b.end()); }
-bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
-bytes_t addr(int at, uint32_t number) {
-  bytes_t b = {{at + CADDR_CONNECTION, 0}, {at + CADDR_DEVICE, 'W'}, {at + CADDR_WORDS, 1}};
-  for (int i = 0; i < 4; ++i) b.push_back({at + CADDR_NUMBER + i, (uint8_t)(number >> (8 * i))});
-  return b;
-}
+bytes_t addr(int at, uint32_t number) { return RecordPatch::addr(at, 'W', number); }
 
 const uint16_t kBack = 0x001F;
 
@@ -39,11 +38,7 @@ fx_control function_switch(int code) {
   return c;
 }
 
-void touch(int x, int y, int pressed) {
-  gui_pointer_state p = {x, y, (uint8_t)pressed};
-  gui_store_pointer(&p);
-  os_advance(25);
-}
+using PanelFinger::touch;
 
 void tap_rect(const gui_rect &r) {
   touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1);
@@ -830,11 +825,6 @@ SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_g
 }
 
 namespace {
-bytes_t i32(int at, int64_t v) {
-  bytes_t b;
-  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
-  return b;
-}
 
 // An alternate bit switch on LB<bit> at (x, y), 40x30.
 fx_control bit_switch(int x, int y, uint32_t bit) {

@@ -1,5 +1,6 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
+#include "common/panelfinger.h"
 #include "format/collect.h"
 #include "format/macrofiles.h"
 #include "format/recipe.h"
@@ -225,14 +226,7 @@ SIM_TEST(writing_a_recipe_number_loads_it_once_and_saving_writes_it_back) {
 namespace {
 // A function switch of the recipe functions at (x, 200).
 fx_control recipe_switch(int x, int sub) { return fx_function_switch(x, 200, 11, sub); }
-void tap(int x, int y) {
-  gui_pointer_state p = {x, y, 1};
-  gui_store_pointer(&p);
-  os_advance(25);
-  gui_pointer_state r = {-1, -1, 0};
-  gui_store_pointer(&r);
-  os_advance(300);
-}
+void tap(int x, int y) { PanelFinger::click(x, y, 300); }
 std::vector<std::string> shown_names() {
   std::vector<std::string> names;
   for (int i = 0; i < Z()[2981] && i < 100; ++i) names.push_back(z_text(3010 + 10 * i, 20));

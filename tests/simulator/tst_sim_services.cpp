@@ -2,6 +2,8 @@
 // value codecs, the polling list built from AddrPara.dat, the port engines (which carry
 // nothing in the simulator), reply decoding on given bytes, data transmission and the
 // sampling task, on virtual time.
+#include "common/panelfinger.h"
+#include "common/recordpatch.h"
 #include "format/datadisplay.h"
 #include "common/testentry.h"
 #include "format/datagrouppara.h"
@@ -9,21 +11,12 @@
 
 namespace {
 
-typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+using RecordPatch::bytes_t;
+using RecordPatch::f64;
+using RecordPatch::i16;
+using RecordPatch::i32;
+using RecordPatch::join;
 
-bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
-bytes_t i32(int at, int64_t v) {
-  bytes_t b;
-  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
-  return b;
-}
-bytes_t f64(int at, double v) {
-  uint8_t raw[8];
-  memcpy(raw, &v, 8);
-  bytes_t b;
-  for (int i = 0; i < 8; ++i) b.push_back({at + i, raw[i]});
-  return b;
-}
 // A compiled address: connection, device, number and word count.
 bytes_t addr(int at, int connection, char device, int64_t number, int words = 1, int station = 0) {
   bytes_t b = {{at + CADDR_CONNECTION, (uint8_t)connection}, {at + CADDR_DEVICE, (uint8_t)device},
@@ -31,11 +24,6 @@ bytes_t addr(int at, int connection, char device, int64_t number, int words = 1,
   bytes_t n = i32(at + CADDR_NUMBER, number);
   b.insert(b.end(), n.begin(), n.end());
   return b;
-}
-bytes_t join(std::initializer_list<bytes_t> parts) {
-  bytes_t all;
-  for (const bytes_t &p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
 }
 void put_addr(uint8_t *a, int connection, char device, int32_t number, int words = 1, int station = 0) {
   memset(a, 0, CADDR_SIZE);
@@ -52,14 +40,7 @@ void set_bytes(uint8_t b0, uint8_t b1 = 0, uint8_t b2 = 0, uint8_t b3 = 0) {
 
 const uint16_t kOn = 0x07E0, kOff = 0xF800, kBack = 0x001F;
 
-void click(int x, int y) {
-  gui_pointer_state p = {x, y, 1};
-  gui_store_pointer(&p);
-  os_advance(25);
-  gui_pointer_state r = {-1, -1, 0};
-  gui_store_pointer(&r);
-  os_advance(25);
-}
+using PanelFinger::click;
 
 fx_control number_display(int x, int y, int type, uint32_t word, int connection = 0, char device = 'W') {
   fx_control c = {KIND_NUMBER, x, y, 80, 30, {kBack, kOff, kOn}};

@@ -8,6 +8,7 @@
 // number displays reach the frame the shell presents; a project with more control records
 // than the panel holds is refused by its compile, which names the count and the limit; the
 // user's project (common/userproject.h) polls each of its two PLC links on its own port.
+#include "common/panelfinger.h"
 #include "compiler/compilefixture.h"
 #include "common/userprojectfixture.h"
 #include "common/gridcontrols.h"
@@ -132,12 +133,7 @@ bool startRuntime()
     return true;
 }
 
-void touch(int x, int y, bool down)
-{
-    gui_pointer_state p = {x, y, uint8_t(down ? 1 : 0)};
-    gui_store_pointer(&p);
-    os_advance(25);
-}
+using PanelFinger::touch;
 
 // A bit switch (alternate) that shows its bit, or an indicator lamp of the same bit.
 SwitchItem *lampSwitch(bool lampOnly)

@@ -2,6 +2,7 @@
 // and task set, project loading with its screens and pictures, touch input, and survival
 // of corrupt compiled files.
 #include <lzo/lzo1x.h>
+#include "common/panelfinger.h"
 #include "common/testentry.h"
 
 #include <algorithm>
@@ -881,13 +882,6 @@ std::vector<std::pair<int, int>> g_notes;  // (id of the source, notification)
 void screen_window(gui_message *m) {
   if (m->id == GUI_MSG_NOTIFY_PARENT) g_notes.push_back({gui_win_get_id(m->src), m->notification});
 }
-void touch_at(int x, int y) {
-  gui_pointer_state p = {x, y, 1}, r = {-1, -1, 0};
-  gui_store_pointer(&p);
-  os_advance(25);
-  gui_store_pointer(&r);
-  os_advance(25);
-}
 }  // namespace
 
 SIM_TEST(kit_widgets_button_frame_and_dropdown) {
@@ -919,7 +913,7 @@ SIM_TEST(kit_widgets_button_frame_and_dropdown) {
   CHECK_EQ(cr.y0, 120);
   CHECK_EQ(cr.y1, 199);
   os_advance(25);
-  touch_at(200 + 160 - 5, 105);  // the close button
+  PanelFinger::click(200 + 160 - 5, 105);  // the close button
   CHECK(!gui_win_is_valid(frame));
   CHECK(!gui_win_is_valid(client));
 
@@ -929,9 +923,9 @@ SIM_TEST(kit_widgets_button_frame_and_dropdown) {
   gui_dropdown_add_item(d, "a");
   gui_dropdown_add_item(d, "b");
   gui_dropdown_add_item(d, "c");
-  touch_at(20, 15);
+  PanelFinger::click(20, 15);
   CHECK_EQ(gui_dropdown_is_open(d), 1);
-  touch_at(20, 30 + 20 * 2 + 5);  // item 2
+  PanelFinger::click(20, 30 + 20 * 2 + 5);  // item 2
   CHECK_EQ(gui_dropdown_is_open(d), 0);
   CHECK_EQ(gui_dropdown_get_sel(d), 2);
   // The closed list tells the screen it went (code 7), then the selection changed (code 4).

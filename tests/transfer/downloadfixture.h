@@ -48,7 +48,8 @@ struct DownloadFixture
         return data;
     }
 
-    // Every file a new-platform compile of two screens leaves, at sizes that need segments.
+    // Every file a new-platform compile of two screens leaves, at sizes that need segments, and
+    // the drivers of both links.
     void writeCompiledProject()
     {
         const char *small[] = {"SysPara.dat", "SheetPara.dat", "MarcoVar.dat", "MarcoRun.dat", "AlarmPara.dat",
@@ -65,6 +66,7 @@ struct DownloadFixture
         put(QStringLiteral("compile/SheetPixel.dat"), 700000, 5);
         put(QStringLiteral("Firmware/HZ_Small.bin"), 300000, 6);
         put(QStringLiteral("Link/serial_asp/Maker/Drv.vs1"), 5000, 7);
+        put(QStringLiteral("Link/serial_asp/Second/Plc2.vs2"), 3300, 8);
     }
 
     DownloadProject project(const QString &model = QStringLiteral("RMX043")) const
@@ -81,11 +83,9 @@ struct DownloadFixture
             screen.height = 272;
             p.screens << screen;
         }
-        DownloadProject::LinkDevice link;
-        link.hasDevice = true;
-        link.maker = QStringLiteral("Maker");
-        link.driverName = QStringLiteral("Drv");
-        p.links << link;
+        // Two links of different makers and drivers, as users have them.
+        p.links << DownloadProject::LinkDevice{true, QStringLiteral("Maker"), QStringLiteral("Drv")}
+                << DownloadProject::LinkDevice{true, QStringLiteral("Second"), QStringLiteral("Plc2")};
         p.startScreen = true;
         p.fontOption = 1;
         return p;

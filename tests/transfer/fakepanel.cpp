@@ -169,7 +169,10 @@ void FakePanel::onBlock(const QByteArray &block)
     part.block = block;
     parts << part;
     openPart = int(parts.size()) - 1;
-    queueAck(command);
+    // Over USB the firmware's start and finish blocks go unanswered: the upgrade reads the
+    // acknowledgement of its end of segment only, and the panel restarts on the finish.
+    if (command != VTL_CMD_FIRMWARE_BEGIN && command != VTL_CMD_FIRMWARE_END)
+        queueAck(command);
 }
 
 void FakePanel::queueAck(quint8, bool ok)

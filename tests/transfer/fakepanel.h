@@ -12,7 +12,8 @@
 // A panel on the far side of the transport, written from the transfer protocol: it checks
 // every block (tag, known command, zero in every byte the command does not define, the
 // order block - data - end of segment), answers the model and version queries, acknowledges
-// on the new platform, collects the data of every part and can inject faults.
+// on the new platform (not the firmware's start and finish blocks), collects the data of every
+// part and can inject faults.
 class FakePanel : public PanelTransport
 {
 public:

@@ -77,7 +77,7 @@ struct SerialFixture
     int screenHeight = kHeight;
 
     // Every file a raw-picture compile leaves, a macro (its build and the image the compile
-    // packs it into), a driver and the font.
+    // packs it into), the drivers of both links and the font.
     void writeCompiledProject()
     {
         const char *plain[] = {"SysPara.dat", "LogoPixel.dat", "SheetPara.dat", "MarcoVar.dat", "AlarmPara.dat",
@@ -99,6 +99,7 @@ struct SerialFixture
         image[MACRO_RUN_SIZES + 1] = char(macro.size() >> 8);
         safeWriteFile(env.path(QStringLiteral("compile/MarcoRun.dat")), image + macro);
         put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 2000, 7);
+        put(QStringLiteral("Link/serial/Second/Plc2.vs2"), 1200, 12);
         put(QStringLiteral("Firmware/HZ.bin"), 5000, 8);
     }
 
@@ -154,11 +155,9 @@ struct SerialFixture
             screen.height = screenHeight;
             p.screens << screen;
         }
-        DownloadProject::LinkDevice link;
-        link.hasDevice = true;
-        link.maker = QStringLiteral("Maker");
-        link.driverName = QStringLiteral("Drv");
-        p.links << link;
+        // Two links of different makers and drivers, as users have them.
+        p.links << DownloadProject::LinkDevice{true, QStringLiteral("Maker"), QStringLiteral("Drv")}
+                << DownloadProject::LinkDevice{true, QStringLiteral("Second"), QStringLiteral("Plc2")};
         p.macroNames << QStringLiteral("Mac1");
         p.startScreen = true;
         p.fontOption = 1;

@@ -1,8 +1,10 @@
 #include "compiler/compilefixture.h"
 #include "downloadfixture.h"
+#include "common/unreadablefile.h"
 #include "common/testmain.h"
 
 #include "core/vtldialogs.h"
+#include "format/transferblock.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/serialdownloadtrd.h"
 
@@ -31,6 +33,7 @@ class TestDownloadDlg : public QObject
         bool sysParaRewritten = true;   // what the rewrite of SysPara.dat answers
         int settingsCompiles = 0;
         bool settingsCompile = true;   // what the settings compile answers
+        bool english = false;          // the project's interface language
         QList<VtlDialogs::BoxRequest> boxes;
         int answer = QMessageBox::Ok;
         // What the dialogs under test are handed.
@@ -42,6 +45,7 @@ class TestDownloadDlg : public QObject
             hooks.project = [this] {
                 DownloadProject p = f.project(this->model);
                 p.fontOption = fontOption;
+                p.englishUi = english;
                 if (!sysParaRewritten)
                     p.rewriteSysPara = [] { return false; };
                 return p;
@@ -113,6 +117,8 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         DownLoadDlg dlg(h.hooks);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         // The download takes the project as it is when it starts, the font choice made since too.
         child<QCheckBox>(dlg, "isDownLoadWord")->click();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
@@ -122,6 +128,11 @@ private slots:
         QCOMPARE(rows.first(), QStringLiteral("下载组态工程"));
         QCOMPARE(rows.last(), QStringLiteral("下载完成"));
         QCOMPARE(child<QProgressBar>(dlg, "m_progress")->value(), 100);
+        // The log shows its last row, the first ones scrolled away.
+        auto *table = child<QTableWidget>(dlg, "m_table");
+        const QRect shown = table->viewport()->rect();
+        QVERIFY(shown.contains(table->visualItemRect(table->item(table->rowCount() - 1, 0)).center()));
+        QVERIFY(!shown.contains(table->visualItemRect(table->item(0, 0)).center()));
         QCOMPARE(h.settingsCompiles, 1);
         QCOMPARE(h.f.panel->errors, QStringList());
     }
@@ -176,6 +187,43 @@ private slots:
         QVERIFY2(rows.contains(QStringLiteral("系统参数文件未能重新生成，下载停止")), qPrintable(rows.join('\n')));
         QCOMPARE(rows.last(), QStringLiteral("下载出错"));
         QVERIFY(!rows.contains(QStringLiteral("下载完成")));
+    }
+
+    // A compiled file that is there but does not read ends the download at its part, in the
+    // project's language: the log names it and the download is not told finished.
+    void aFileThatDoesNotReadIsTold_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("chinese") << false
+                                 << QStringList{"文件compile/AlarmPara.dat读取失败", "下载出错"};
+        QTest::newRow("english") << true
+                                 << QStringList{"Failed to read the file compile/AlarmPara.dat", "Download error"};
+    }
+
+    void aFileThatDoesNotReadIsTold()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, tail);
+        Harness h;
+        h.english = english;
+        h.f.writeCompiledProject();
+        const QString alarms = h.f.env.path(QStringLiteral("compile/AlarmPara.dat"));
+        QFile::remove(alarms);
+        VTL_MAKE_UNREADABLE_OR_SKIP(alarms);
+        DownLoadDlg dlg(h.hooks);
+        dlg.show();
+        QTest::mouseClick(child<QPushButton>(dlg, "m_downloadbtn"), Qt::LeftButton);
+        waitForDownload(dlg);
+        QCOMPARE(dlg.usbThread()->outcome(), downloadTrd::Failed);
+        const QStringList rows = log(dlg);
+        QCOMPARE(rows.mid(rows.size() - 2), tail);
+        QVERIFY(child<QProgressBar>(dlg, "m_progress")->value() < 100);
+        // The parts before it went, nothing of it or after it.
+        QCOMPARE(h.f.panel->partsOf(0x1d).size(), 1);
+        QVERIFY(h.f.panel->partsOf(0x0e).isEmpty());
+        for (quint8 command : {0x16, 0x1b, 0x1a})
+            QVERIFY(h.f.panel->partsOf(command).isEmpty());
     }
 
     void noDeviceIsLogged()
@@ -451,6 +499,100 @@ private slots:
         QCOMPARE(dlg.repeatsStarted(), 1);
         QCOMPARE(log(dlg).last(), QStringLiteral("自动下载已停止"));
         QVERIFY(repeat->isEnabled());
+    }
+
+    // A series ends at the first download that does not finish, whichever of the series it is:
+    // the user is told, the downloads after it never start, the buttons are back.
+    void timedDownloadEndsAtAFailedDownload_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::newRow("the first of three") << 1;
+        QTest::newRow("the second of three") << 2;
+        QTest::newRow("the last of three") << 3;
+    }
+
+    void timedDownloadEndsAtAFailedDownload()
+    {
+        QFETCH(int, failing);
+        Harness h;
+        h.f.writeCompiledProject();
+        h.f.panel->injectFault(FakePanel::RefuseAck, VTL_CMD_INIT_TERMINAL, failing);
+        DownLoadDlg dlg(h.hooks);
+        dlg.show();
+        auto *repeat = child<QPushButton>(dlg, "m_downloadbtn_2");
+        auto *interval = child<QLineEdit>(dlg, "lineEdit_2");
+        auto *count = child<QLineEdit>(dlg, "lineEdit");
+        interval->setText(QStringLiteral("1"));
+        count->setText(QStringLiteral("3"));
+        repeat->click();
+        QVERIFY(!interval->isEnabled());
+        QVERIFY(!count->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.repeating(), 30000);
+        QCOMPARE(dlg.repeatsStarted(), failing);
+        QCOMPARE(h.f.panel->partsOf(VTL_CMD_INIT_TERMINAL).size(), failing);
+        QCOMPARE(h.settingsCompiles, failing);
+        const QStringList rows = log(dlg);
+        QCOMPARE(rows.last(), QStringLiteral("下载未完成，自动下载已停止"));
+        QCOMPARE(rows.at(rows.size() - 2), QStringLiteral("下载出错"));
+        QVERIFY(rows.contains(QStringLiteral("自动下载：第%1次，共3次").arg(failing)));
+        QVERIFY(!dlg.nextDownloadScheduled());
+        QVERIFY(repeat->isEnabled());
+        QVERIFY(child<QPushButton>(dlg, "m_downloadbtn")->isEnabled());
+        QVERIFY(!child<QPushButton>(dlg, "m_stopbtn")->isVisible());
+        QVERIFY(interval->isEnabled() && count->isEnabled());
+    }
+
+    // The interval (1 to 86,400 seconds) and the count (empty or at least 1), as typed: each
+    // bound and one past it; the copy to a folder has no series.
+    void repeatSettingsAsTyped_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("interval");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("one second") << "radioUSB" << "1" << "" << true;
+        QTest::newRow("no second") << "radioUSB" << "0" << "" << false;
+        QTest::newRow("a day") << "radioUSB" << "86400" << "" << true;
+        QTest::newRow("a day and a second") << "radioUSB" << "86401" << "" << false;
+        QTest::newRow("negative interval") << "radioUSB" << "-5" << "" << false;
+        QTest::newRow("no interval") << "radioUSB" << "" << "" << false;
+        QTest::newRow("interval not a number") << "radioUSB" << "1s" << "" << false;
+        QTest::newRow("once") << "radioUSB" << "2" << "1" << true;
+        QTest::newRow("no times") << "radioUSB" << "2" << "0" << false;
+        QTest::newRow("negative count") << "radioUSB" << "2" << "-1" << false;
+        QTest::newRow("count not whole") << "radioUSB" << "2" << "2.5" << false;
+        QTest::newRow("blanks around") << "radioUSB" << " 7 " << " 3 " << true;
+        QTest::newRow("copy to a folder") << "radioUdisk" << "1" << "2" << false;
+    }
+
+    void repeatSettingsAsTyped()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, interval);
+        QFETCH(QString, count);
+        QFETCH(bool, offered);
+        Harness h;
+        DownLoadDlg dlg(h.hooks);
+        dlg.show();
+        QTest::mouseClick(child<QRadioButton>(dlg, qPrintable(road)), Qt::LeftButton, {}, QPoint(8, 8));
+        for (const auto &[name, text] : {std::pair{"lineEdit_2", interval}, std::pair{"lineEdit", count}}) {
+            auto *edit = child<QLineEdit>(dlg, name);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        }
+        auto *repeat = child<QPushButton>(dlg, "m_downloadbtn_2");
+        QCOMPARE(repeat->isEnabled(), offered);
+        QTest::mouseClick(repeat, Qt::LeftButton);
+        QCOMPARE(dlg.repeating(), offered);
+        QCOMPARE(h.settingsCompiles, offered ? 1 : 0);
+        if (!offered)
+            return;
+        // Nothing was compiled for this panel: the first download fails and ends the series.
+        QVERIFY(child<QPushButton>(dlg, "m_stopbtn")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.repeating(), 30000);
+        QCOMPARE(log(dlg).last(), QStringLiteral("下载未完成，自动下载已停止"));
     }
 
     void closingWhileDownloadingAsks()

@@ -9,6 +9,7 @@
 
 #include "compiler/compileactions.h"
 #include "core/startup.h"
+#include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "mainwindow/mainwindow.h"
 #include "newproject/qnewprodlgex.h"

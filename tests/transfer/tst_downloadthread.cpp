@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "format/transferblock.h"
 
 #include <QElapsedTimer>
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(run.infos.last(), QStringLiteral("下载完成"));
         QCOMPARE(run.progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
         const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,
-                                  0x15, 0x19, 0x12, 0x14, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x18, 0x1b, 0x1a};
+                                  0x15, 0x19, 0x12, 0x14, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x13, 0x18, 0x1b, 0x1a};
         QCOMPARE(f.panel->commandOrder(), order);
 
         const struct { quint8 command; const char *file; } plain[] = {
@@ -71,7 +72,7 @@ private slots:
             {0x12, "compile/AddrPara.dat"}, {0x14, "compile/PicLenPara.dat"}, {0x0d, "compile/Curve.dat"},
             {0x0b, "compile/ControlPara.dat"}, {0x1f, "compile/LogoPixel.dat"}, {0x10, "compile/ControlPixel.dat"},
             {0x0f, "compile/SheetPixel.dat"}, {0x11, "Link/serial_asp/Maker/Drv.vs1"},
-            {0x18, "Firmware/HZ_Small.bin"},
+            {0x13, "Link/serial_asp/Second/Plc2.vs2"}, {0x18, "Firmware/HZ_Small.bin"},
         };
         for (const auto &p : plain) {
             QVERIFY2(f.panel->payload(p.command) == f.file(QLatin1String(p.file)), p.file);
@@ -97,6 +98,7 @@ private slots:
         // Start screen: the total length little-endian, then the segment digits.
         QCOMPARE(f.panel->partsOf(0x1f)[0].block.mid(18, 6), QByteArray::fromHex("d20200000000"));
         QCOMPARE(f.panel->partsOf(0x11)[0].block.mid(18, 4), QByteArray::fromHex("88130000"));
+        QCOMPARE(f.panel->partsOf(0x13)[0].block.mid(18, 4), QByteArray::fromHex("e40c0000"));
         QCOMPARE(f.panel->partsOf(0x18).size(), 2);
         QCOMPARE(f.panel->partsOf(0x0b)[1].writeSizes, QList<int>{600000 - 524288});
     }
@@ -109,6 +111,7 @@ private slots:
         f.put(QStringLiteral("compile/SheetPixel.dat"), 480 * 272 * 2 * 2, 5);
         f.put(QStringLiteral("compile/ControlPixel1.dat"), 3000, 8);
         f.put(QStringLiteral("Link/serial/Maker/Drv_Small.vs1"), 300, 9);
+        f.put(QStringLiteral("Link/serial/Second/Plc2_Small.vs2"), 200, 10);
         f.put(QStringLiteral("Firmware/HZ.bin"), 1000, 6);
         f.panel->modelCodes = {115};
         const Run run = download(f.project(QStringLiteral("VTL070")));
@@ -131,6 +134,59 @@ private slots:
         QVERIFY(controls[0].data.isEmpty());
         QCOMPARE(controls[1].block.mid(18, 6), QByteArray::fromHex("000100000bb8"));
         QCOMPARE(f.panel->payload(0x18), f.file(QStringLiteral("Firmware/HZ.bin")));
+        QCOMPARE(f.panel->payload(0x11), f.file(QStringLiteral("Link/serial/Maker/Drv_Small.vs1")));
+        QCOMPARE(f.panel->payload(0x13), f.file(QStringLiteral("Link/serial/Second/Plc2_Small.vs2")));
+    }
+
+    // Each link's driver reaches the panel under its own command, the first link's before the
+    // second's, on both platforms; a third link's driver is never sent.
+    void everyLinksDriverUnderItsOwnCommand_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("links");
+        QTest::addColumn<QStringList>("drivers");
+        const QStringList asp{"Link/serial_asp/Maker/Drv.vs1", "Link/serial_asp/Second/Plc2.vs2",
+                              "Link/serial_asp/Third/Plc3.vs2"};
+        const QStringList small{"Link/serial_asp/Maker/Drv_Small.vs1", "Link/serial_asp/Second/Plc2_Small.vs2",
+                                "Link/serial_asp/Third/Plc3_Small.vs2"};
+        const QStringList old{"Link/serial/Maker/Drv.vs1", "Link/serial/Second/Plc2.vs2", "Link/serial/Third/Plc3.vs2"};
+        for (int links : {2, 3}) {
+            QTest::addRow("new platform, %d links", links) << "RMX043" << links << asp;
+            QTest::addRow("new platform 7 inch, %d links", links) << "RMX070" << links << small;
+            QTest::addRow("old platform, %d links", links) << "VTL043" << links << old;
+        }
+    }
+
+    void everyLinksDriverUnderItsOwnCommand()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, links);
+        QFETCH(QStringList, drivers);
+        const bool raw = !PanelModel::isNewPlatform(model);
+        DownloadFixture f(!raw);
+        f.writeCompiledProject();
+        f.put(QStringLiteral("Firmware/HZ.bin"), 1000, 6);   // the font of the large and old panels
+        quint32 seed = 90;
+        for (const QString &driver : std::as_const(drivers))
+            f.put(driver, 2000 + 333 * seed, seed), ++seed;
+        f.panel->modelCodes = {raw ? 110 : model.contains(QLatin1String("070")) ? 15 : 11};
+        DownloadProject project = f.project(model);
+        if (links == 3)
+            project.links << DownloadProject::LinkDevice{true, QStringLiteral("Third"), QStringLiteral("Plc3")};
+        const Run run = download(project);
+        QVERIFY2(run.outcome == downloadTrd::Finished, qPrintable(run.infos.join('|')));
+        QCOMPARE(f.panel->errors, QStringList());
+        const QList<quint8> order = f.panel->commandOrder();
+        QCOMPARE(order.mid(order.indexOf(0x0f) + 1), (QList<quint8>{0x11, 0x13, 0x18, 0x1b, 0x1a}));
+        const quint8 commands[] = {0x11, 0x13};
+        for (int i = 0; i < 2; ++i) {
+            const auto parts = f.panel->partsOf(commands[i]);
+            QCOMPARE(parts.size(), 1);
+            QVERIFY2(parts.first().data == f.file(drivers.at(i)), qPrintable(drivers.at(i)));
+            QCOMPARE(vtl_xfer_get_le32(reinterpret_cast<const uint8_t *>(parts.first().block.constData()) + 18),
+                     quint32(f.file(drivers.at(i)).size()));
+        }
+        QVERIFY(!run.infos.filter(QStringLiteral("没有PLC驱动文件")).size());
     }
 
     void modelMismatchIsReportedOnceAfterTheRepeat()
@@ -184,19 +240,33 @@ private slots:
         QVERIFY(!run.infos.contains(QStringLiteral("下载完成")));
     }
 
+    // A failure at the first, a middle or the last piece of a part, or at a part of its own:
+    // the run ends with "下载出错", the progress stays where the parts before it left it, the
+    // pieces before went whole and nothing goes out after.
     void faultsEndWithAnError_data()
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("occurrence");
-        QTest::newRow("refused ack of the screen records") << int(FakePanel::RefuseAck) << 0x0c << 1;
-        QTest::newRow("no ack of the address table") << int(FakePanel::NoReply) << 0x12 << 1;
-        QTest::newRow("cut archive segment") << int(FakePanel::CutData) << 0x1e << 2;
-        QTest::newRow("refused end of segment") << int(FakePanel::RefuseAck) << 0x35 << 5;
-        QTest::newRow("system parameters refused") << int(FakePanel::RefuseAck) << 0x0a << 1;
-        QTest::newRow("end of download refused") << int(FakePanel::RefuseAck) << 0x1b << 1;
-        QTest::newRow("reboot not acknowledged") << int(FakePanel::NoReply) << 0x1a << 1;
-        QTest::newRow("font chunk write fails") << int(FakePanel::FailBlockWrite) << 0x18 << 2;
+        QTest::addColumn<int>("progress");   // the last told
+        const int refuse = FakePanel::RefuseAck, none = FakePanel::NoReply, cut = FakePanel::CutData;
+        QTest::newRow("system parameters refused") << refuse << 0x0a << 1 << 20;
+        QTest::newRow("first control record segment refused") << refuse << 0x0b << 1 << 20;
+        QTest::newRow("middle control record segment cut") << cut << 0x0b << 2 << 20;
+        QTest::newRow("last control record segment not answered") << none << 0x0b << 3 << 20;
+        // Ends of segment: the initialisation's, the system parameters', three control segments'.
+        QTest::newRow("refused end of the last control segment") << refuse << 0x35 << 5 << 20;
+        QTest::newRow("refused ack of the screen records") << refuse << 0x0c << 1 << 30;
+        QTest::newRow("no ack of the address table") << none << 0x12 << 1 << 40;
+        QTest::newRow("cut archive segment") << cut << 0x1e << 2 << 50;
+        QTest::newRow("first screen picture chunk not answered") << none << 0x0f << 1 << 70;
+        QTest::newRow("last screen picture chunk cut") << cut << 0x0f << 2 << 70;
+        QTest::newRow("first driver refused") << refuse << 0x11 << 1 << 80;
+        QTest::newRow("second driver cut") << cut << 0x13 << 1 << 80;
+        QTest::newRow("first font chunk cut") << cut << 0x18 << 1 << 90;
+        QTest::newRow("font chunk write fails") << int(FakePanel::FailBlockWrite) << 0x18 << 2 << 90;
+        QTest::newRow("end of download refused") << refuse << 0x1b << 1 << 90;
+        QTest::newRow("reboot not acknowledged") << none << 0x1a << 1 << 90;
     }
 
     void faultsEndWithAnError()
@@ -204,20 +274,28 @@ private slots:
         QFETCH(int, fault);
         QFETCH(int, command);
         QFETCH(int, occurrence);
+        QFETCH(int, progress);
         DownloadFixture f;
         f.writeCompiledProject();
+        f.put(QStringLiteral("compile/ControlPara.dat"), 1200000, 2);   // three segments
         f.panel->injectFault(FakePanel::Fault(fault), quint8(command), occurrence);
         const Run run = download(f.project());
         QCOMPARE(run.outcome, downloadTrd::Failed);
         QVERIFY(!run.infos.contains(QStringLiteral("下载完成")));
         QCOMPARE(run.infos.last(), QStringLiteral("下载出错"));
-        QVERIFY(run.progress.last() < 100);
+        QCOMPARE(run.progress.last(), progress);
         // Nothing goes out after the failed step.
         const QByteArray last = f.panel->blocks.last();
         QVERIFY(quint8(last.at(17)) == command || quint8(last.at(17)) == 0x35 || fault == FakePanel::FailBlockWrite);
-        if (command != 0x0a)
+        if (command == 0x35 || command == 0x1b || command == 0x1a)
             return;
-        QVERIFY(f.panel->partsOf(0x0b).isEmpty());
+        // The pieces before the failed one went whole.
+        const auto parts = f.panel->partsOf(quint8(command));
+        QCOMPARE(parts.size(), fault == FakePanel::FailBlockWrite ? occurrence - 1 : occurrence);
+        for (int i = 0; i + 1 < parts.size(); ++i)
+            QVERIFY(parts.at(i).closed);
+        if (command == 0x0a)
+            QVERIFY(f.panel->partsOf(0x0b).isEmpty());
     }
 
     // A run speaks the language its project was taken in, not the window's of the moment:
@@ -263,6 +341,8 @@ private slots:
         QVERIFY(f.panel->partsOf(0x12).first().closed);
         QVERIFY(f.panel->partsOf(0x11).isEmpty());
         QVERIFY(run.infos.contains(QStringLiteral("没有PLC驱动文件Link/serial_asp/Maker/Drv.vs1，未下载")));
+        // The second link's driver keeps its own command.
+        QCOMPARE(f.panel->payload(0x13), f.file(QStringLiteral("Link/serial_asp/Second/Plc2.vs2")));
         QCOMPARE(f.panel->errors, QStringList());
 
         DownloadFixture g;
@@ -275,7 +355,9 @@ private slots:
         run = download(project);
         QCOMPARE(run.outcome, downloadTrd::Finished);
         QVERIFY(run.infos.contains(QStringLiteral("没有宏指令变量表")));
+        // Over USB a first link without a device ends the list of drivers.
         QVERIFY(g.panel->partsOf(0x11).isEmpty());
+        QVERIFY(g.panel->partsOf(0x13).isEmpty());
         QVERIFY(g.panel->partsOf(0x1f).isEmpty());
         QVERIFY(g.panel->partsOf(0x18).isEmpty());
         QVERIFY(run.progress.contains(30));

@@ -1,5 +1,6 @@
 // The serial download over a pseudo-terminal against a fake panel.
 #include "serialfixture.h"
+#include "common/unreadablefile.h"
 #include "common/testmain.h"
 
 #include "fakepanel.h"
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(!run.texts.contains(QStringLiteral("下载出错")));
 
         const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,
-                                  0x15, 0x19, 0x12, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x18, 0x1b, 0x1a};
+                                  0x15, 0x19, 0x12, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x13, 0x18, 0x1b, 0x1a};
         QCOMPARE(f.panel.commandOrder(), order);
 
         // 115200 baud for the queries, 921600 from the initialise block on.
@@ -169,7 +170,7 @@ private slots:
             {0x0c, "compile/SheetPara.dat"}, {0x36, "compile/MarcoVar.dat"},    {0x0e, "compile/AlarmPara.dat"},
             {0x16, "compile/AlarmMuti.dat"}, {0x17, "compile/SimMessage.dat"},  {0x15, "compile/Collect.dat"},
             {0x19, "compile/Recipe.dat"},    {0x12, "compile/AddrPara.dat"},    {0x0d, "compile/Curve.dat"},
-            {0x11, "Link/serial/Maker/Drv.vs1"},
+            {0x11, "Link/serial/Maker/Drv.vs1"},   {0x13, "Link/serial/Second/Plc2.vs2"},
         };
         for (const auto &p : plain)
             QVERIFY2(f.panel.payload(p.command) == f.file(QLatin1String(p.file)), p.file);
@@ -177,6 +178,7 @@ private slots:
         // The scene count, and the driver's size little-endian.
         QCOMPARE(quint8(f.panel.partsOf(0x0b).first().block.at(18)), quint8(12));
         QCOMPARE(f.panel.partsOf(0x11).first().block.mid(18, 4), QByteArray::fromHex("d0070000"));
+        QCOMPARE(f.panel.partsOf(0x13).first().block.mid(18, 4), QByteArray::fromHex("b0040000"));
 
         // Control pictures: one part a scene, its index as two digits and its size big-endian.
         const QVector<SerialFakePanel::Part> controls = f.panel.partsOf(0x10);
@@ -258,6 +260,47 @@ private slots:
         QCOMPARE(f.panel.commandOrder().contains(0x11), command == 0x18 || command == 0x1b);
     }
 
+    // Each link's driver under its own command, the first before the second; a third link's
+    // driver never goes.
+    void everyLinksDriverUnderItsOwnCommand_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("drivers");
+        QTest::newRow("4.3 inch") << "VTL043"
+                                  << QStringList{"Link/serial/Maker/Drv.vs1", "Link/serial/Second/Plc2.vs2",
+                                                 "Link/serial/Third/Plc3.vs2"};
+        QTest::newRow("7 inch") << "VTL070"
+                                << QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Second/Plc2_Small.vs2",
+                                               "Link/serial/Third/Plc3_Small.vs2"};
+    }
+
+    void everyLinksDriverUnderItsOwnCommand()
+    {
+        QFETCH(QString, model);
+        QFETCH(QStringList, drivers);
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        quint32 seed = 60;
+        for (const QString &driver : std::as_const(drivers))
+            f.put(driver, 700 + 211 * (seed - 59), seed), ++seed;
+        f.panel.modelCodes = {model.contains(QLatin1String("070")) ? 's' : 'n'};
+        f.panel.start();
+        DownloadProject project = f.project(model);
+        project.links << DownloadProject::LinkDevice{true, QStringLiteral("Third"), QStringLiteral("Plc3")};
+        const Run run = download(project);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        QCOMPARE(f.panel.errors(), QStringList());
+        const QList<quint8> order = f.panel.commandOrder();
+        QCOMPARE(order.mid(order.indexOf(0x0f) + 1), (QList<quint8>{0x11, 0x13, 0x18, 0x1b, 0x1a}));
+        const quint8 commands[] = {0x11, 0x13};
+        for (int i = 0; i < 2; ++i) {
+            const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(commands[i]);
+            QCOMPARE(parts.size(), 1);
+            QVERIFY2(parts.first().data == f.file(drivers.at(i)), qPrintable(drivers.at(i)));
+            QCOMPARE(parts.first().block.mid(18, 4), le32(quint32(f.fileSize(drivers.at(i)))));
+        }
+    }
+
     // The screen pictures' texts are one text on both lines, spelt as USB always spelt them.
     void bothLinesTellThePicturesAlike()
     {
@@ -308,6 +351,23 @@ private slots:
         QCOMPARE(f.panel.blockBauds().at(2), 115200);
     }
 
+    // A firmware that is there but does not read is never sent short: the panel gets no update
+    // and nothing after it, and the log names the file.
+    void aFirmwareThatDoesNotReadIsNotSent()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        QDir().mkpath(f.env.path(QStringLiteral("Firmware")));
+        VTL_MAKE_UNREADABLE_OR_SKIP(f.env.path(QStringLiteral("Firmware/RMX043.bin")));
+        f.panel.version = 112;
+        f.panel.start();
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, SerialDownLoadTrd::VersionMismatch);
+        QVERIFY2(run.texts.contains(QStringLiteral("文件Firmware/RMX043.bin读取失败")), qPrintable(run.texts.join('\n')));
+        QVERIFY(f.panel.partsOf(0x69).isEmpty());
+        QCOMPARE(f.panel.commandOrder(), (QList<quint8>{0x31, 0x53}));
+    }
+
     // What a compile of a project without controls, data collection or recipes leaves out.
     void missingFilesGoAsEmptyParts()
     {
@@ -354,6 +414,9 @@ private slots:
             << QStringList{wrong + "h", QStringLiteral("控制终端型号正确")};
         QTest::newRow("7-inch") << "VTL070" << 1 << QList<int>{'s'} << int(SerialDownLoadTrd::Finished) << 1
                                 << QStringList{QStringLiteral("控制终端型号正确")};
+        // A panel that keeps answering another model: a hundred and one tries, then the end.
+        QTest::newRow("7-inch panel to the end") << "VTL043" << 1 << QList<int>{'s'} << int(SerialDownLoadTrd::ModelMismatch)
+                                                 << 101 << QStringList{wrong + "s"};
         // A name of no family can never match: the tries are counted and end.
         QTest::newRow("no family") << "XYZ" << 1 << QList<int>{'n'} << int(SerialDownLoadTrd::ModelMismatch) << 101
                                    << QStringList{wrong + "n"};
@@ -456,69 +519,86 @@ private slots:
     {
         QTest::addColumn<int>("fault");
         QTest::addColumn<int>("command");
+        QTest::addColumn<int>("occurrence");
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("progress");   // the last told
 
         using P = SerialFakePanel;
         const int failed = SerialDownLoadTrd::Failed;
         const QString noAnswer = QStringLiteral("控制终端没有应答");
-        const struct { quint8 command; const char *name; } parts[] = {
-            {0x0a, "SysPara"},    {0x0b, "ControlPara"}, {0x1f, "LogoPixel"}, {0x0c, "SheetPara"},
-            {0x36, "MarcoVar"},   {0x1d, "MarcoRun"},    {0x0e, "AlarmPara"}, {0x16, "AlarmMuti"},
-            {0x17, "SimMessage"}, {0x15, "Collect"},     {0x19, "Recipe"},    {0x12, "AddrPara"},
-            {0x0d, "Curve"},      {0x1e, "upLoad"},      {0x10, "ControlPixel"}, {0x0f, "SheetPixel"},
-            {0x11, "Driver"},     {0x18, "Font"},
+        // Each part and the progress told before it.
+        const struct { quint8 command; const char *name; int progress; } parts[] = {
+            {0x0a, "SysPara", 20},    {0x0b, "ControlPara", 20}, {0x1f, "LogoPixel", 20}, {0x0c, "SheetPara", 30},
+            {0x36, "MarcoVar", 30},   {0x1d, "MarcoRun", 30},    {0x0e, "AlarmPara", 30}, {0x16, "AlarmMuti", 30},
+            {0x17, "SimMessage", 40}, {0x15, "Collect", 40},     {0x19, "Recipe", 40},    {0x12, "AddrPara", 40},
+            {0x0d, "Curve", 40},      {0x1e, "upLoad", 50},      {0x10, "ControlPixel", 60}, {0x0f, "SheetPixel", 70},
+            {0x11, "Driver", 80},     {0x13, "Driver2", 80},     {0x18, "Font", 90},
         };
         for (const auto &part : parts)
-            QTest::addRow("no ack to the %s block", part.name) << int(P::NoAck) << int(part.command) << int(P::Block)
-                                                               << noAnswer << failed;
+            QTest::addRow("no ack to the %s block", part.name) << int(P::NoAck) << int(part.command) << 1 << int(P::Block)
+                                                               << noAnswer << failed << part.progress;
         // Data the panel did not take fails its part (the system parameters too).
-        const struct { quint8 command; const char *file; } data[] = {
-            {0x0a, "compile/SysPara.dat"},      {0x0b, "compile/ControlPara.dat"},
-            {0x10, "compile/ControlPixel0.dat"}, {0x0f, "compile/SheetPixel.dat"},
-            {0x18, "Firmware/HZ.bin"},          {0x11, "Link/serial/Maker/Drv.vs1"},
+        const struct { quint8 command; const char *file; int progress; } data[] = {
+            {0x0a, "compile/SysPara.dat", 20},      {0x0b, "compile/ControlPara.dat", 20},
+            {0x10, "compile/ControlPixel0.dat", 60}, {0x0f, "compile/SheetPixel.dat", 70},
+            {0x18, "Firmware/HZ.bin", 90},          {0x11, "Link/serial/Maker/Drv.vs1", 80},
+            {0x13, "Link/serial/Second/Plc2.vs2", 80},
         };
         for (const auto &d : data)
             QTest::addRow("no ack to the data of %s", d.file)
-                << int(P::NoAck) << int(d.command) << int(P::Data)
-                << QStringLiteral("控制终端没有确认%1的数据").arg(QLatin1String(d.file)) << failed;
-        QTest::newRow("init not confirmed") << int(P::NoAck) << 0x34 << int(P::Block)
-                                            << QStringLiteral("控制终端没有确认初始化") << failed;
-        QTest::newRow("download end not confirmed") << int(P::NoAck) << 0x1b << int(P::Block)
-                                                    << QStringLiteral("下载结束命令未被确认") << failed;
-        QTest::newRow("reboot not confirmed") << int(P::NoAck) << 0x1a << int(P::Block)
-                                              << QStringLiteral("下载结束命令未被确认") << failed;
-        QTest::newRow("end of segment not confirmed") << int(P::NoAck) << 0x35 << int(P::Block) << noAnswer << failed;
-        QTest::newRow("wrong ack to a block") << int(P::WrongAck) << 0x0c << int(P::Block)
-                                              << QStringLiteral("控制终端应答错误") << failed;
-        QTest::newRow("wrong ack to data") << int(P::WrongAck) << 0x16 << int(P::Data)
-                                           << QStringLiteral("控制终端没有确认compile/AlarmMuti.dat的数据") << failed;
-        QTest::newRow("file cut on the line") << int(P::CutFile) << 0x0b << int(P::Data)
-                                              << QStringLiteral("控制终端没有确认compile/ControlPara.dat的数据") << failed;
-        QTest::newRow("line goes silent") << int(P::Silent) << 0x0e << int(P::Block) << noAnswer << failed;
-        QTest::newRow("cable pulled at a block") << int(P::Unplug) << 0x16 << int(P::Block)
-                                                 << QStringLiteral("下载出错") << failed;
-        QTest::newRow("cable pulled in the pictures") << int(P::Unplug) << 0x10 << int(P::Data)
-                                                      << QStringLiteral("下载出错") << failed;
+                << int(P::NoAck) << int(d.command) << 1 << int(P::Data)
+                << QStringLiteral("控制终端没有确认%1的数据").arg(QLatin1String(d.file)) << failed << d.progress;
+        // The parts of one screen each: the middle and the last screen, its block and its data.
+        QTest::newRow("no ack to the middle screen's control block") << int(P::NoAck) << 0x10 << 2 << int(P::Block)
+                                                                     << noAnswer << failed << 60;
+        QTest::newRow("no ack to the last screen's control data")
+            << int(P::NoAck) << 0x10 << 3 << int(P::Data) << QStringLiteral("控制终端没有确认compile/ControlPixel2.dat的数据")
+            << failed << 60;
+        QTest::newRow("no ack to the middle screen's picture") << int(P::NoAck) << 0x0f << 2 << int(P::Data)
+                                                               << QStringLiteral("控制终端没有确认compile/SheetPixel.dat的数据")
+                                                               << failed << 70;
+        QTest::newRow("no ack to the last screen's picture block") << int(P::NoAck) << 0x0f << 3 << int(P::Block)
+                                                                   << noAnswer << failed << 70;
+        QTest::newRow("init not confirmed") << int(P::NoAck) << 0x34 << 1 << int(P::Block)
+                                            << QStringLiteral("控制终端没有确认初始化") << failed << 10;
+        QTest::newRow("download end not confirmed") << int(P::NoAck) << 0x1b << 1 << int(P::Block)
+                                                    << QStringLiteral("下载结束命令未被确认") << failed << 90;
+        QTest::newRow("reboot not confirmed") << int(P::NoAck) << 0x1a << 1 << int(P::Block)
+                                              << QStringLiteral("下载结束命令未被确认") << failed << 90;
+        // The first end of segment closes the initialisation; the second a part.
+        QTest::newRow("end of segment not confirmed") << int(P::NoAck) << 0x35 << 2 << int(P::Block) << noAnswer
+                                                      << failed << 20;
+        QTest::newRow("wrong ack to a block") << int(P::WrongAck) << 0x0c << 1 << int(P::Block)
+                                              << QStringLiteral("控制终端应答错误") << failed << 30;
+        QTest::newRow("wrong ack to data") << int(P::WrongAck) << 0x16 << 1 << int(P::Data)
+                                           << QStringLiteral("控制终端没有确认compile/AlarmMuti.dat的数据") << failed << 30;
+        QTest::newRow("file cut on the line") << int(P::CutFile) << 0x0b << 1 << int(P::Data)
+                                              << QStringLiteral("控制终端没有确认compile/ControlPara.dat的数据") << failed << 20;
+        QTest::newRow("line goes silent") << int(P::Silent) << 0x0e << 1 << int(P::Block) << noAnswer << failed << 30;
+        QTest::newRow("cable pulled at a block") << int(P::Unplug) << 0x16 << 1 << int(P::Block)
+                                                 << QStringLiteral("下载出错") << failed << 30;
+        QTest::newRow("cable pulled in the pictures") << int(P::Unplug) << 0x10 << 1 << int(P::Data)
+                                                      << QStringLiteral("下载出错") << failed << 60;
         QTest::newRow("no version answer, no firmware")
-            << int(P::NoAck) << 0x53 << int(P::Block)
+            << int(P::NoAck) << 0x53 << 1 << int(P::Block)
             << QStringLiteral("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层")
-            << int(SerialDownLoadTrd::VersionMismatch);
+            << int(SerialDownLoadTrd::VersionMismatch) << 10;
     }
 
     void faults()
     {
         QFETCH(int, fault);
         QFETCH(int, command);
+        QFETCH(int, occurrence);
         QFETCH(int, target);
         QFETCH(QString, text);
         QFETCH(int, outcome);
+        QFETCH(int, progress);
 
-        SerialFixture f(2);
+        SerialFixture f(3);
         f.writeCompiledProject();
-        // The first end of segment closes the initialisation; the second a part.
-        const int occurrence = command == VTL_CMD_SEG_END ? 2 : 1;
         f.panel.injectFault(SerialFakePanel::Fault(fault), quint8(command), occurrence, SerialFakePanel::Target(target));
         f.panel.start();
         const Run run = download(f.project());
@@ -527,9 +607,17 @@ private slots:
         QVERIFY(!run.portLeftOpen);
         QVERIFY2(containsText(run.texts, text), qPrintable(run.texts.join('|')));
         QVERIFY(!containsText(run.texts, QStringLiteral("下载完成")));
-        QVERIFY(run.progress.isEmpty() || run.progress.last() < 100);
+        QCOMPARE(run.progress.last(), progress);
         if (outcome == SerialDownLoadTrd::Failed)
             QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
+        // The screens before a failed screen went whole, and no later part followed.
+        if (command == 0x10 || command == 0x0f) {
+            const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(quint8(command));
+            QCOMPARE(parts.size(), occurrence);
+            for (int i = 0; i + 1 < parts.size(); ++i)
+                QVERIFY(parts.at(i).closed);
+            QVERIFY(!f.panel.commandOrder().contains(0x11));
+        }
     }
 
     // A line that stops taking bytes part way through a part bigger than the line holds: the
@@ -656,12 +744,12 @@ private slots:
         project.links << project.links.first() << project.links.first();
         project.links.insert(1, DownloadProject::LinkDevice());   // a link without a device is skipped
         thread.setProject(project);
-        QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Maker/Drv_Small.vs2",
-                                                      "Link/serial/Maker/Drv_Small.vs2"}));
+        QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Second/Plc2_Small.vs2",
+                                                      "Link/serial/Maker/Drv_Small.vs2", "Link/serial/Maker/Drv_Small.vs2"}));
         // The serial line's "_Small" rule knows the large screens only, not "050H".
         project = f.project(QStringLiteral("VTL050H"));
         thread.setProject(project);
-        QCOMPARE(thread.driverFileList(), QStringList{"Link/serial/Maker/Drv.vs1"});
+        QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv.vs1", "Link/serial/Second/Plc2.vs2"}));
         project = f.project();
         QCOMPARE(SerialDownLoadTrd::byteSum(3, "\xff\xff\x01"), 511);
 

@@ -1,8 +1,11 @@
+#include "cataloguemodels.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
 
+#include "compiler/compilefixture.h"
 #include "compiler/compileresult.h"
 #include "compiler/compilewindow.h"
+#include "core/panelmodel.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
 
 // The transfer commands and the simulator launch.
@@ -114,6 +118,28 @@ private slots:
         QVERIFY(t.boxes.isEmpty());
     }
 
+    // The same from the window's menu, each action on its own.
+    void theWindowsTransferMenuOpensEachDialog()
+    {
+        CompileWindow cw;
+        QStringList dialogs;
+        VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+            dialogs << dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        const struct { QAction *action; const char *dialog; } items[] = {
+            {cw.w.ui->action_upgrade, "UpGradeDlg"},
+            {cw.w.ui->action_upload, "QUpLoadDlgEx"},
+            {cw.w.ui->action_version, "CurrentVersionDlg"},
+        };
+        for (const auto &item : items) {
+            dialogs.clear();
+            item.action->trigger();
+            QCOMPARE(dialogs, QStringList{QLatin1String(item.dialog)});
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void simulatorProgramByModel_data()
     {
         QTest::addColumn<QString>("model");
@@ -122,9 +148,74 @@ private slots:
         QTest::newRow("043") << "RMX043" << true << "RMX_043";
         QTest::newRow("050H before 050") << "RMX050H" << true << "RMX_070";
         QTest::newRow("050") << "RMX050" << true << "RMX_043";
+        QTest::newRow("024") << "RMX024" << true << "RMX_035";
         QTest::newRow("028") << "RMX028" << true << "RMX_035";
+        QTest::newRow("032") << "PLW032" << true << "RMX_035";
+        QTest::newRow("035") << "GX4035F" << true << "RMX_035";
+        QTest::newRow("070") << "HTB070P" << true << "RMX_070";
+        QTest::newRow("10.2 inch") << "Q7102E" << true << "RMX_070";
+        QTest::newRow("4.5 inch") << "RMX045" << true << "";
+        QTest::newRow("written 7.0") << "PD301-7.0A" << true << "RMX_070";
+        QTest::newRow("old 024") << "VTL024" << false << "";
         QTest::newRow("old 035") << "VTL035" << false << "PanelRun_035";
+        QTest::newRow("old 043") << "VTL043" << false << "PanelRun_043";
         QTest::newRow("old 050") << "VTL050" << false << "";
+        QTest::newRow("old 050H") << "VTL050H" << false << "";
+        QTest::newRow("old 070") << "VTL070" << false << "PanelRun_070";
+        QTest::newRow("old 10.2 inch") << "Q7102-VTL" << false << "";
+    }
+
+    // Every model of the catalogue has a simulator, of its own platform.
+    void everyCatalogueModelHasASimulator()
+    {
+        TestEnv env;
+        QString why;
+        const QStringList models = shippedCatalogueModels(env, &why);
+        QVERIFY2(models.size() >= 50, qPrintable(why));
+        for (const QString &model : models) {
+            const bool newPlatform = PanelModel::isNewPlatform(model);
+            const QString program = SimulatorLaunch::programForModel(model, newPlatform);
+            QVERIFY2(program.startsWith(QLatin1String(newPlatform ? "RMX_" : "PanelRun_")), qPrintable(model));
+        }
+    }
+
+    // The offline simulation starts the program of the model's platform and size, by its path
+    // in the program folder, for a model of each series.
+    void offlineSimulationStartsTheModelsProgram_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("old 4.3") << "VTL043" << "PanelRun_043";
+        QTest::newRow("old 7.0") << "VTL070" << "PanelRun_070";
+        QTest::newRow("RMX 3.5") << "RMX035" << "RMX_035";
+        QTest::newRow("MOVA 7.0") << "MOVA070" << "RMX_070";
+        QTest::newRow("GX4 2.8") << "GX4028F" << "RMX_035";
+        QTest::newRow("PD301 4.3") << "PD301-4.3A" << "RMX_043";
+        QTest::newRow("PLW 5.0H") << "PLW050H" << "RMX_070";
+        QTest::newRow("PLW 5.0") << "PLW050" << "RMX_043";
+        QTest::newRow("Q7 10.2") << "Q7102S" << "RMX_070";
+        QTest::newRow("HTB 4.3") << "HTB043P" << "RMX_043";
+    }
+
+    void offlineSimulationStartsTheModelsProgram()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, program);
+        Transfer t(model);
+        // Stand-ins for every simulator: the one started is named by its path.
+        for (const char *name : {"RMX_035", "RMX_043", "RMX_070", "PanelRun_043", "PanelRun_070"}) {
+            QFile stub(t.env.path(QLatin1String(name)));
+            QVERIFY(stub.open(QIODevice::WriteOnly));
+            stub.write("#!/bin/sh\nsleep 5\n");
+            stub.close();
+            stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner);
+        }
+        t.actions.StartSimulator_off();
+        QVERIFY2(t.boxes.isEmpty(), qPrintable(t.boxes.isEmpty() ? QString() : t.boxes.first().text));
+        QProcess *sim = t.actions.simulatorProcess();
+        QVERIFY(sim);
+        QCOMPARE(sim->program(), t.env.path(program));
+        QCOMPARE(sim->state(), QProcess::Running);
     }
 
     void simulatorProgramByModel()
@@ -342,6 +433,33 @@ private slots:
         Transfer t(model);
         QCOMPARE(t.actions.transferHooks().downloadProject().modelName, model);
         QCOMPARE(t.actions.transferHooks().downloadProject().family, family);
+    }
+
+    // The download compiles the settings again before it starts: settings that compile write
+    // SysPara.dat anew, refused ones stop the download from the dialog's button with the row
+    // that says so.
+    void theDownloadCompilesTheSettingsFirst()
+    {
+        CompileFixture f;
+        f.params.sModelName = QStringLiteral("RMX043");
+        f.addScene(QStringLiteral("画面1"));
+        Host host(f.project);
+        TransferActions actions(f.project, f.result, host);
+        QDir().mkpath(f.env.path(QStringLiteral("compile")));
+        const QString sysPara = f.env.path(QStringLiteral("compile/SysPara.dat"));
+        QVERIFY(!QFile::exists(sysPara));
+        QVERIFY(actions.transferHooks().compileSettings());
+        QVERIFY(QFileInfo(sysPara).size() > 0);
+
+        QFile::remove(sysPara);
+        f.settings.sHighLevelPWD = QStringLiteral("abc");
+        QVERIFY(!actions.transferHooks().compileSettings());
+        QVERIFY(!QFile::exists(sysPara));
+        DownLoadDlg dlg(actions.transferHooks());
+        dlg.findChild<QAbstractButton *>(QStringLiteral("m_downloadbtn"))->click();
+        QVERIFY(!dlg.usbThread()->isRunning());
+        auto *table = dlg.findChild<QTableWidget *>(QStringLiteral("m_table"));
+        QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("系统设置编译失败，下载停止"));
     }
 
     void fontOptionReachesTheDownload()

@@ -1,6 +1,8 @@
+#include "cataloguemodels.h"
 #include "downloadfixture.h"
 #include "common/testmain.h"
 
+#include "core/panelmodel.h"
 #include "format/transferblock.h"
 
 #include <QSignalSpy>
@@ -67,6 +69,45 @@ private slots:
         QCOMPARE(l.trd.check_model(), -1);
         QCOMPARE(l.trd.check_model(), -1);
         QCOMPARE(l.infos.count(QStringLiteral("正在检查版本是否匹配")), 2);
+
+        // A question that does not go out reads no answer.
+        Link failed;
+        failed.f.panel->injectFault(FakePanel::FailBlockWrite, VTL_CMD_CHECK_MODEL);
+        failed.f.panel->injectFault(FakePanel::FailBlockWrite, VTL_CMD_CHECK_VERSION);
+        QCOMPARE(failed.trd.check_model(), -1);
+        QCOMPARE(failed.trd.check_version(), -1);
+        QVERIFY(failed.f.panel->blocks.isEmpty());
+        QCOMPARE(failed.trd.check_model(), 11);
+        QCOMPARE(failed.trd.check_version(), 113);
+    }
+
+    // Every model of the catalogue: the codes its panels answer pass the USB model check, the
+    // codes next to them do not (a model whose name is not checked takes any).
+    void modelCheckOfEveryCatalogueModel()
+    {
+        TestEnv env;
+        QString why;
+        const QStringList models = shippedCatalogueModels(env, &why);
+        QVERIFY2(models.size() >= 50, qPrintable(why));
+        int checked = 0;
+        Link l;
+        for (const QString &model : std::as_const(models)) {
+            const bool newPlatform = PanelModel::isNewPlatform(model);
+            l.setProject(l.f.project(model));
+            const QList<int> codes = PanelModel::panelCodes(model, newPlatform);
+            QList<int> others{0, 255};
+            for (int code : codes)
+                others << code - 1 << code + 1;
+            for (int code : codes)
+                QVERIFY2(!l.trd.checkModelCode(code, QStringLiteral("X"), false), qPrintable(model));
+            for (int code : std::as_const(others)) {
+                if (!codes.contains(code))
+                    QVERIFY2(l.trd.checkModelCode(code, QStringLiteral("X"), false) == !codes.isEmpty(),
+                             qPrintable(QStringLiteral("%1 %2").arg(model).arg(code)));
+            }
+            checked += codes.isEmpty() ? 0 : 1;
+        }
+        QVERIFY(checked >= 30);
     }
 
     void modelQueryCarriesThePassword_data()
@@ -115,6 +156,31 @@ private slots:
         QCOMPARE(none.panel->initCalls, 50);
         QCOMPARE(none.panel->clearCalls, 100);
         QCOMPARE(sleeps, QList<int>(50, 100));
+    }
+
+    // A panel that shows up at the last of the fifty attempts is connected; one that would take
+    // a fifty-first is not.
+    void connectRetryToItsLastAttempt_data()
+    {
+        QTest::addColumn<int>("connectAfter");
+        QTest::addColumn<int>("connected");
+        QTest::addColumn<int>("attempts");
+        QTest::newRow("at the first attempt") << 0 << 1 << 1;
+        QTest::newRow("at the last attempt") << 49 << 1 << 50;
+        QTest::newRow("one attempt too late") << 50 << 0 << 50;
+    }
+
+    void connectRetryToItsLastAttempt()
+    {
+        QFETCH(int, connectAfter);
+        QFETCH(int, connected);
+        QFETCH(int, attempts);
+        DownloadFixture f;
+        f.panel->connectAfter = connectAfter;
+        downloadTrd trd;
+        trd.setProject(f.project());
+        QCOMPARE(trd.usbConnectRetry(), connected);
+        QCOMPARE(f.panel->connectCalls, attempts);
     }
 
     void controlRecordsBySize_data()
@@ -191,6 +257,7 @@ private slots:
         p.links << second;
         l.setProject(p);
         QCOMPARE(l.trd.driverFileList(), (QStringList{QStringLiteral("Link/serial_asp/Maker/Drv_Small.vs1"),
+                                                      QStringLiteral("Link/serial_asp/Second/Plc2_Small.vs2"),
                                                       QStringLiteral("Link/serial_asp/M2/D2_Small.vs2")}));
         QCOMPARE(l.trd.maxScreensForModel(), 67);
 

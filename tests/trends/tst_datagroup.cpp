@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(r.i32(168), 155);
         QCOMPARE(r.i32(172), 76);
         QCOMPARE(r.u8(176), 3);
-        QVERIFY(r.zeroFrom(177, 184));
+        QVERIFY(r.zero(177, 184));
         QCOMPARE(r.i32(184), 150);
         QCOMPARE(r.i32(188), 2);
         QCOMPARE(r.i32(192), 1);
@@ -186,11 +186,11 @@ private slots:
         QCOMPARE(r.i16(200), 2);
         QCOMPARE(r.f64(204), -5.0);
         QCOMPARE(r.f64(212), 250.0);
-        QVERIFY(r.zeroFrom(220, 230));
+        QVERIFY(r.zero(220, 230));
         QCOMPARE(r.i16(230), 24);
         QCOMPARE(r.i16(232), 1);
         QCOMPARE(r.i16(234), 6);
-        QVERIFY(r.zeroFrom(236, 264));
+        QVERIFY(r.zero(236, 264));
         // The read, trigger, length and limit addresses: area and number.
         QCOMPARE(r.u8(264 + 1), int('W'));
         QCOMPARE(r.i32(264 + 8), 12);
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(r.b.mid(436, 8), QByteArray::fromHex("0B15C70002000000"));
         QCOMPARE(r.f64(444), 200.0);
         QCOMPARE(r.f64(452), -1.0);
-        QVERIFY(r.zeroFrom(460, 640));
+        QVERIFY(r.zero(460, 640));
         // The flags that were 1 above, each 0 alone: their neighbours keep their values.
         g->m_LeftToRight = false;
         g->m_XYDisplay.m_Y_ShowTicks = false;
@@ -247,7 +247,7 @@ private slots:
         g->m_ChannelCount = count;
         const Record r{g->compileRecord(ControlContext::defaults(), 0)};
         QCOMPARE(r.i32(188), written);
-        QVERIFY(r.zeroFrom(412 + 24 * written, 640));
+        QVERIFY(r.zero(412 + 24 * written, 640));
     }
 
     void sampleCurvesAndScaleNumbers()

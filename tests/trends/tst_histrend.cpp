@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(r.f64(240), 0.0);
         QCOMPARE(r.i32(248 + 4), 2);
         QCOMPARE(r.i32(248 + 8), 5);      // "temp" matches nothing: names compare case-sensitively
-        QVERIFY(r.zeroFrom(276, 640));
+        QVERIFY(r.zero(276, 640));
         // The curve entry carries no address.
         QCOMPARE(state.curveCount, 1);
         const Record e{state.curveRecords.left(52)};
@@ -235,7 +235,7 @@ private slots:
         const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, {"A"}, &state)};
         QCOMPARE(r.i32(196), written);
         QCOMPARE(quint8(state.curveRecords.at(2)), quint8(written));
-        QVERIFY(r.zeroFrom(220 + 28 * written, 640));
+        QVERIFY(r.zero(220 + 28 * written, 640));
         QVERIFY(state.errors.isEmpty());
     }
 

@@ -4,6 +4,8 @@
 // table as wide as its record allows shows every column.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
+#include "common/testaddress.h"
+#include "common/panelclock.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -35,25 +37,12 @@ private slots:
 
 namespace {
 
-// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
-void ticking_clock(panel_clock_t *c)
-{
-    const uint32_t s = 10 * 3600 + os_time_get() / 1000;
-    c->second = uint8_t(s % 60);
-    c->minute = uint8_t(s / 60 % 60);
-    c->hour = uint8_t(s / 3600 % 24);
-    c->weekday = 3;
-    c->day = 16;
-    c->month = 12;
-    c->year = 2026;
-}
-
 // The compiled project on a 4.3-inch panel whose clock ticks from 10:00:00.
 bool startPanel()
 {
     rt_reset();
     os_set_virtual_time(1);
-    startup_set_clock_source(ticking_clock);
+    startup_set_clock_source(PanelClock::ticking);
     sim_set_model(sim_model_by_name("RMX_043"));
     if (startup_init() != 1 || load_project_intact() != 1)
         return false;
@@ -88,17 +77,6 @@ int rowOf(const QRect &r, uint32_t pixel)
     return best;
 }
 
-PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sShowAddr = QStringLiteral("LW%1").arg(n);
-    a.sRegName = QStringLiteral("LW");
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    return a;
-}
-
 void addCollectionSimHistrend(SystemSettings &settings, int channels = 3, const QVector<int> &types = {},
                               const QVector<int> &decimals = {})
 {
@@ -108,7 +86,7 @@ void addCollectionSimHistrend(SystemSettings &settings, int channels = 3, const 
     log.nSampleType = 0;
     log.nTimeInterval = 0;     // a sample every round
     log.nSampleSize = 500;
-    log.sDataAddr = word(100);
+    log.sDataAddr = TestAddress::word(100);
     log.nSampleLen = channels;
     const QStringList names = {QString::fromUtf8("温度"), QString::fromUtf8("压力"), QString::fromUtf8("流量")};
     for (int i = 0; i < channels; ++i) {

@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(r.f64(200), 90.0);
         QCOMPARE(r.f64(208), -50.0);
         QCOMPARE(r.f64(216), 150.0);
-        QVERIFY(r.zeroFrom(224, 232));
+        QVERIFY(r.zero(224, 232));
         QCOMPARE(r.u8(232 + 1), int('B'));
         QCOMPARE(r.i32(232 + 8), 5);
         QCOMPARE(r.u8(268 + 1), int('B'));
@@ -213,11 +213,11 @@ private slots:
             const QColor c = channelXytrend(i).cColor;
             QCOMPARE(r.i32(at), c.blue() << 16 | c.green() << 8 | c.red());
             QCOMPARE(r.u8(at + 4), 1 + i);
-            QVERIFY(r.zeroFrom(at + 5, at + 8));
+            QVERIFY(r.zero(at + 5, at + 8));
             QCOMPARE(r.f64(at + 8), 100.0 * (i + 1));
             QCOMPARE(r.f64(at + 16), double(-i));
         }
-        QVERIFY(r.zeroFrom(376, 640));
+        QVERIFY(r.zero(376, 640));
 
         // The float type reads two words; the control keeps the length.
         QCOMPARE(t->m_ReadAddr.nLength, 2);
@@ -267,7 +267,7 @@ private slots:
         const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, &state)};
         QCOMPARE(r.i32(184), written);
         QCOMPARE(quint8(state.curveRecords.at(2)), quint8(written));
-        QVERIFY(r.zeroFrom(304 + 24 * written, 640));
+        QVERIFY(r.zero(304 + 24 * written, 640));
     }
 
     void fullCurveTableLeavesAWarning()

@@ -475,6 +475,10 @@
 <context>
     <name>SerialDownLoadTrd</name>
     <message>
+        <source>文件%1读取失败</source>
+        <translation>Reading file %1 failed</translation>
+    </message>
+    <message>
         <source>正在检查机型是否匹配</source>
         <translation>Checking that the model matches</translation>
     </message>

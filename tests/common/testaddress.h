@@ -1,0 +1,31 @@
+#pragma once
+// Internal addresses as a test names them.
+#include "core/plcaddress.h"
+
+#include <QString>
+
+namespace TestAddress {
+
+// LWn; `base` is the number-base letter an address dialog leaves ('d'), 0 where none set it.
+inline PlcAddress word(int n, char base = 0)
+{
+    PlcAddress a;
+    a.sRegName = QStringLiteral("LW");
+    a.nRegIndex = 1;
+    a.bWordAddr = 1;
+    a.cNumBase = base;
+    a.sAddrNum = QString::number(n);
+    a.sShowAddr = QStringLiteral("LW%1").arg(n);
+    return a;
+}
+
+// LBn.
+inline PlcAddress bit(int n)
+{
+    PlcAddress a;
+    a.sAddrNum = QString::number(n);
+    a.sShowAddr = QStringLiteral("LB%1").arg(n);
+    return a;
+}
+
+} // namespace TestAddress
