@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// Empty files beside the program that claim a shared step across threads and windows; their
-// names on disk are what earlier studios left behind and must stay.
+// Empty files beside the program that claim a shared step across threads and windows; every
+// studio process of the program folder looks for them by these names, so the names stay.
 namespace ClaimFiles {
 // Held from a download's or the offline simulator's start (and while a timed repeated download
 // is armed) until it ends: a second transfer or the compile it leads to finds it.
