@@ -15,6 +15,7 @@
 
 #include "core/boundedread.h"
 #include "core/globals.h"
+#include "core/picturefiles.h"
 #include "items/classcast.h"
 #include "items/itemkinds.h"
 #include "items/qarcbasicitem.h"
@@ -308,7 +309,7 @@ namespace {
 // A file changed since it was read is read again; a picture built into the program cannot
 // change, so it is looked up by its path alone (asking a resource for its time costs an open
 // more than the rest of the picture). The renderers live as long as the program.
-QSvgRenderer *sharedRenderer(const QString &path)
+QSvgRenderer *rendererOfFile(const QString &path)
 {
     struct Entry
     {
@@ -355,6 +356,29 @@ QSvgRenderer *sharedRenderer(const QString &path)
         cache->insert(key, {renderer, modified, info.size()});
     }
     return renderer;
+}
+
+// Within a project's read, a file is looked at once: the renderer found for a path (or none)
+// stands for the rest of the read.
+QSvgRenderer *sharedRenderer(const QString &path)
+{
+    PictureFileScope *scope = PictureFileScope::current();
+    if (!scope)
+        return rendererOfFile(path);
+    struct Seen
+    {
+        quint64 serial = 0;
+        QHash<QString, QSvgRenderer *> renderers;
+    };
+    thread_local Seen seen;
+    if (seen.serial != scope->serial()) {
+        seen.renderers.clear();
+        seen.serial = scope->serial();
+    }
+    auto it = seen.renderers.constFind(path);
+    if (it == seen.renderers.constEnd())
+        it = seen.renderers.insert(path, rendererOfFile(path));
+    return *it;
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "core/boundedread.h"
 #include "core/memoryreader.h"
 #include "core/modelcatalogue.h"
+#include "core/picturefiles.h"
 #include "core/projectinfo.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
@@ -276,6 +277,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
                        : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
              QMessageBox::Information);
     };
+    const PictureFileScope pictures;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         failOpen();

@@ -67,7 +67,10 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
         group->mTextItem = group->textItem();
         group->changeState(group->currentState(), 0);
         break;
-    case KIND_ANIMATION: group->changeState(group->currentState(), 0); break;
+    case KIND_ANIMATION:
+    // A picture display's part is made again from its file, as the file is now; out of the
+    // scene, dropping the part just read costs no index work.
+    case KIND_PICTURE: group->changeState(group->currentState(), 0); break;
     case KIND_KEYBOARD:
     case KIND_STATIC_PICTURE:
     case KIND_SCHEDULER: group->changeState(0, 0); break;
@@ -179,10 +182,6 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
         scene->addItemWithZ(e.item, e.z);
         if (added && e.item->scene() == scene)
             added->append(e.item);
-        if (e.code == 15) {
-            if (QItemGroup *group = asGroup(e.code, e.item))
-                group->changeState(group->currentState(), 0);
-        }
     }
     return true;
 }

@@ -640,6 +640,14 @@ void TestDataDisplay::openRefreshGivesWhatTheLongWayGives_data()
         {"a pattern", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setPattern(2); }},
         {"the part moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->moveBy(3, -2); }},
         {"its box moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(2, 3, 50, 20)); }},
+        {"its box off its origin, in the same place", [=](DataDisplayItem *d, QGraphicsScene *) {
+             const QRectF r = back(d)->rect();
+             back(d)->QGraphicsRectItem::setRect(r.translated(3.25, -1.5));
+             back(d)->moveBy(-3.25, 1.5);
+         }},
+        {"its box off its origin, moved", [=](DataDisplayItem *d, QGraphicsScene *) {
+             back(d)->QGraphicsRectItem::setRect(back(d)->rect().translated(4, 6));
+         }},
         {"smaller than the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(0, 0, 20, 10)); }},
         {"rotated", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRotation(90); }},
         {"above the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setZValue(2); }},
@@ -683,7 +691,13 @@ void TestDataDisplay::openRefreshGivesWhatTheLongWayGives()
     change(fast.get(), &fastScene);
     change(slow.get(), &slowScene);
     fast->mTextItem = fast->textItem();
+    QGraphicsItem *const readBack = fast->mPictureItem;
     fast->changeState(fast->currentState(), 0);
+    // The background just read, and one from the dialog whose box is off its origin, are what
+    // a new one would be: they stay.
+    const QByteArray tag(QTest::currentDataTag());
+    if (tag.endsWith("as read") || tag.endsWith("in the same place"))
+        QCOMPARE(fast->mPictureItem, readBack);
     {
         FastPaths::Off off;
         slow->mTextItem = slow->textItem();

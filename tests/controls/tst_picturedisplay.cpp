@@ -4,7 +4,9 @@
 #include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/picturedisplay/imageitem.h"
+#include "controls/controlcontext.h"
 #include "core/globals.h"
+#include "core/picturefiles.h"
 #include "format/showpara.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -12,6 +14,7 @@
 #include "format/itemkinds.h"
 #include "items/vtlitemdata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGraphicsSvgItem>
 #include <QtTest>
@@ -35,6 +38,7 @@ private slots:
     void cloneAlwaysGivesAControl();
     void record_data();
     void record();
+    void picturePathsRerootAlikeInARead();
 
 private:
     QString picture(const QString &name, const QColor &color)
@@ -275,6 +279,37 @@ void TestPictureDisplay::record()
     const ControlPictureFacts facts = d->pictureFacts();
     QCOMPARE(facts.multiPicture, mode == 1);
     QCOMPARE(facts.pictureStateCount, states);
+}
+
+// A read remembers each path it re-rooted: what it remembers must answer as the rule itself,
+// for each kind of picture apart, whichever kind asked first.
+void TestPictureDisplay::picturePathsRerootAlikeInARead()
+{
+    const QStringList paths = {"C:/old/Extern/a/b.vvg", "D:/x/extern/c.vvg", "E:/y/Mycustom/d.png",
+                               "F:/Picture/e.vvg",      "/home/u/f.png",     "/home/u/g.vvg",
+                               "/home/u/h.jpeg.bak",    "G:/Extern/i.png",   ""};
+    QStringList outside;
+    for (const QString &path : paths) {
+        for (int kind : {0, 1, 2})
+            outside << resolvePicturePath(path, kind);
+    }
+    QCOMPARE(outside.at(1), QDir::currentPath() + "/Extern/a/b.vvg");
+    QCOMPARE(outside.at(2 * 3), QDir::currentPath() + "/Mycustom/d.png");
+    QCOMPARE(outside.at(0), paths.at(0)); // a picture file of that path is left where it is
+    const PictureFileScope read;
+    for (int round = 0; round < 2; ++round) {
+        QStringList inside;
+        for (const QString &path : paths) {
+            for (int kind : round == 0 ? QList<int>{1, 0, 2} : QList<int>{2, 0, 1})
+                inside << resolvePicturePath(path, kind);
+        }
+        QStringList expected;
+        for (int i = 0; i < paths.size(); ++i) {
+            for (int kind : round == 0 ? QList<int>{1, 0, 2} : QList<int>{2, 0, 1})
+                expected << outside.at(i * 3 + kind);
+        }
+        QCOMPARE(inside, expected);
+    }
 }
 
 VTL_TEST_MAIN(TestPictureDisplay)

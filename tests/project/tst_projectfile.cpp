@@ -9,6 +9,7 @@
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/dropdown/dropdownlistitem.h"
+#include "controls/picturedisplay/imageitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -105,6 +106,7 @@ private slots:
     void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown_data();
     void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown();
     void eachScreenIsHandedOverAsSoonAsItIsRead();
+    void picturesShowTheirFilesAsTheyAreAtEachOpen();
 
 private:
     void makeProject(Project &p);
@@ -1714,6 +1716,108 @@ void TestProjectFile::eachScreenIsHandedOverAsSoonAsItIsRead()
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(1).name, QString("s1"));
     QVERIFY(broken.sceneList.isEmpty());
+}
+
+namespace {
+
+void writePictureFiles(const QString &png, const QColor &color, const QString &svg, const QColor &fill, int width)
+{
+    QImage image(20, 16, QImage::Format_RGB32);
+    image.fill(color);
+    QVERIFY(image.save(png));
+    QFile f(svg);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='10'>"
+                           "<rect width='%1' height='10' fill='%2'/></svg>")
+                .arg(width)
+                .arg(fill.name())
+                .toUtf8());
+}
+
+// A picture display of one state from path (source 0 a picture file, 1 a vector picture) at rect.
+ImageItem *pictureDisplay(const QString &path, int source, const QRectF &rect)
+{
+    auto *d = new ImageItem;
+    d->stateEntries.append({QFileInfo(path).fileName(), path, source, 0});
+    QGraphicsItem *part = nullptr;
+    if (source == 1) {
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
+        const QRectF natural = svg->boundingRect();
+        if (!natural.isEmpty())
+            svg->setTransform(QTransform::fromScale(rect.width() / natural.width(), rect.height() / natural.height()));
+        part = svg;
+    } else {
+        part = new QPixmapItem(QPixmap(path), rect.size().toSize());
+    }
+    part->setPos(rect.topLeft());
+    d->addToGroup(part);
+    return d;
+}
+
+} // namespace
+
+// An open looks at each picture file once, and the next open sees the file as it is then: the
+// pictures of two opens around a change on disk, each against the same controls refreshed one
+// by one on the screen after the open, whose every look goes to the file.
+void TestProjectFile::picturesShowTheirFilesAsTheyAreAtEachOpen()
+{
+    const QString png = env.path(QStringLiteral("shown.png"));
+    const QString svg = env.path(QStringLiteral("shown.svg"));
+    writePictureFiles(png, QColor(200, 40, 10), svg, QColor(10, 160, 30), 10);
+    Project p;
+    makeProject(p);
+    const QList<QRectF> places = {{40, 200, 60, 40}, {120, 200, 33, 71}, {200, 200, 80, 20}, {300, 200, 25, 50}};
+    for (int s = 0; s < 2; ++s) {
+        VtlDrawScene *scene = p.sceneList.at(s);
+        scene->addItemWithZ(pictureDisplay(png, 0, places.at(0)), 30);
+        scene->addItemWithZ(pictureDisplay(png, 2, places.at(1)), 31);
+        scene->addItemWithZ(pictureDisplay(svg, 1, places.at(2)), 32);
+        scene->addItemWithZ(pictureDisplay(env.path(QStringLiteral("missing.png")), 0, places.at(3)), 33);
+    }
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+    const auto middleOf = [](VtlDrawScene *scene, const QRectF &r) {
+        return drawnScreen(scene).pixelColor(r.center().toPoint());
+    };
+
+    for (const auto &[pngColor, svgColor] : {std::pair{QColor(200, 40, 10), QColor(10, 160, 30)},
+                                            std::pair{QColor(20, 30, 220), QColor(240, 200, 0)}}) {
+        if (pngColor != QColor(200, 40, 10)) {
+            // Another picture on disk, of other sizes, a later time.
+            writePictureFiles(png, pngColor, svg, svgColor, 37);
+            for (const QString &file : {png, svg}) {
+                QFile f(file);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+            }
+        }
+        Project back;
+        QVERIFY(ProjectFile::read(back, fileName()));
+        QCOMPARE(back.sceneList.size(), p.sceneList.size());
+        for (int s = 0; s < 2; ++s) {
+            VtlDrawScene *scene = back.sceneList.at(s);
+            QCOMPARE(middleOf(scene, places.at(0)), pngColor);
+            QCOMPARE(middleOf(scene, places.at(1)), pngColor);
+            QCOMPARE(middleOf(scene, places.at(2)), svgColor);
+        }
+        const QList<QByteArray> opened = sceneBytes(back);
+        QList<QImage> drawn;
+        for (VtlDrawScene *scene : std::as_const(back.sceneList))
+            drawn << drawnScreen(scene);
+        int refreshed = 0;
+        for (VtlDrawScene *scene : std::as_const(back.sceneList)) {
+            for (QGraphicsItem *item : scene->topLevelItems()) {
+                if (auto *d = dynamic_cast<ImageItem *>(item)) {
+                    d->changeState(d->currentState(), 0);
+                    ++refreshed;
+                }
+            }
+        }
+        QCOMPARE(refreshed, 8);
+        QCOMPARE(sceneBytes(back), opened);
+        for (int s = 0; s < back.sceneList.size(); ++s)
+            QVERIFY(drawnScreen(back.sceneList.at(s)) == drawn.at(s));
+    }
+    QCOMPARE(boxes, 0);
 }
 
 VTL_TEST_MAIN(TestProjectFile)

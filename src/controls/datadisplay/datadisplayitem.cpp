@@ -168,7 +168,7 @@ bool sameRect(const QRectF &a, const QRectF &b)
 } // namespace
 
 // Whether the plain background just read is the one changePicture would make in its place: a
-// rectangle of its own box, in the colour and alpha given, no frame, named after the control,
+// rectangle of its own size, in the colour and alpha given, no frame, named after the control,
 // placed where the new one would go, and the parts' box of the control the same after the
 // swap. Only for a control not yet in a scene (the open's refresh), whose transforms are all
 // plain, so the new part would land exactly where the old one lies.
@@ -184,8 +184,6 @@ bool DataDisplayItem::plainBackgroundStands(int alpha, const QColor &color) cons
     if (children.size() != 2 || children.at(0) != rect || children.at(1) != mTextItem)
         return false;
     const QRectF own = rect->rect();
-    if (own.x() != 0 || own.y() != 0)
-        return false;
     QPen pen = vtlDefaultPen();
     pen.setJoinStyle(Qt::MiterJoin);
     QColor line = pen.color();
@@ -204,7 +202,7 @@ bool DataDisplayItem::plainBackgroundStands(int alpha, const QColor &color) cons
         || (rect->flags() & ~QGraphicsItem::GraphicsItemFlags(QGraphicsItem::ItemIsMovable)))
         return false;
     // The box of the parts as the swap leaves it: the new part's, then the text's.
-    const QRectF picturePart(rect->pos(), own.size());
+    const QRectF picturePart(rect->pos() + own.topLeft(), own.size());
     const QRectF textPart = QTransform::fromTranslate(mTextItem->x(), mTextItem->y())
                                 .mapRect(mTextItem->boundingRect() | mTextItem->childrenBoundingRect());
     return sameRect((QRectF() | picturePart) | textPart, boundingRect());
@@ -221,6 +219,14 @@ void DataDisplayItem::changePicture(const QString &path, int pictureType, int al
             t->setPattern(1);
         if (plainBackgroundStands(alpha, color)) {
             nPictureKind = 3;
+            // A new part would have its box at its origin, placed where the old box lies: a
+            // display from the dialog has it off its origin until its first refresh.
+            auto *rect = static_cast<QRectItem *>(mPictureItem);
+            if (!rect->rect().topLeft().isNull()) {
+                const QRectF old = rect->sceneBoundingRect();
+                rect->QGraphicsRectItem::setRect(QRectF(QPointF(0, 0), old.size()));
+                rect->setPos(old.topLeft());
+            }
             mPictureItem->setFlags(QGraphicsItem::ItemIsMovable);
             return;
         }

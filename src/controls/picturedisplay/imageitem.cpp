@@ -6,6 +6,7 @@
 
 #include "controls/controlparts.h"
 #include "core/globals.h"
+#include "core/picturefiles.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/vtlitemdata.h"
@@ -60,7 +61,7 @@ void ImageItem::changeState(int state, int language)
         part = svg;
     } else if (entry.source == 0 || entry.source == 2) {
         const QSize size(int(r.width()), int(r.height()));
-        QPixmap picture(entry.path);
+        QPixmap picture = PictureFileScope::load(entry.path);
         if (picture.isNull() && !size.isEmpty()) {
             // A file that cannot be read shows nothing, at the size of the picture it replaces.
             picture = QPixmap(size);
