@@ -113,7 +113,6 @@ public:
 
 private:
     static void applyEntry(const StaticTextProperty &e, QSimpleTextItem *text, QRectItem *frame);
-    static void applyEntryByKind(const StaticTextProperty &e, QGraphicsItem *text, QGraphicsItem *frame);
 
     StaticTextParams m_params;
     ItemTextList m_textCache;
