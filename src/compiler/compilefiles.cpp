@@ -1,6 +1,7 @@
 #include "compiler/compilefiles.h"
 
 #include "core/apppaths.h"
+#include "core/safewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,13 +73,23 @@ bool CompileFiles::beginFreshFolder(QString *error)
             *error = QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(fresh));
         return false;
     }
+    SafeWrite::deferSyncsBelow(fresh);
     return true;
 }
 
-void CompileFiles::keepFreshFolder() { removeFolder(earlierFolder()); }
+bool CompileFiles::keepFreshFolder(QString *error)
+{
+    const bool durable = SafeWrite::syncFolder(compileFolder(), error);
+    SafeWrite::deferSyncsBelow(QString());
+    if (!durable)
+        return false;
+    removeFolder(earlierFolder());
+    return true;
+}
 
 void CompileFiles::restoreEarlierFolder()
 {
+    SafeWrite::deferSyncsBelow(QString());
     const QString earlier = earlierFolder();
     if (!QFileInfo::exists(earlier) && !QFileInfo(earlier).isSymLink())
         return;

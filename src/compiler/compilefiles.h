@@ -67,11 +67,14 @@ QString path(const QString &relative);
 
 // A compile never destroys the last good compile/: it begins by setting that folder aside
 // as "compile.last" and writing a fresh compile/; it keeps the fresh one only when every
-// file is written, and otherwise puts the earlier one back whole.
+// file is written, and otherwise puts the earlier one back whole. The fresh folder's files
+// are made durable all at once when it is kept, not one by one as they are written.
 inline const QString EarlierFolder = QStringLiteral("compile.last");
 // False when compile/ could not be set aside or made anew.
 bool beginFreshFolder(QString *error = nullptr);
-void keepFreshFolder();
+// False, the earlier folder still aside, when the fresh one cannot be made durable; error
+// names the file and the reason.
+bool keepFreshFolder(QString *error = nullptr);
 void restoreEarlierFolder();
 
 // Deletes every file below folder and keeps the folders; links are removed, never followed.

@@ -382,7 +382,13 @@ void CompileThrd::threadfinished()
         doc().needsCompile = true;
         return;
     }
-    CompileFiles::keepFreshFolder();
+    QString syncError;
+    if (!CompileFiles::keepFreshFolder(&syncError)) {
+        fail(tr2("文件写入失败，编译失败：%1", "File write failed, compile failed: %1").arg(syncError));
+        CompileFiles::restoreEarlierFolder();
+        doc().needsCompile = true;
+        return;
+    }
     const int n = project.gui->currentScene();
     if (n < 0 || n >= SHEET_SCREEN_LIMIT)
         return;

@@ -1,15 +1,37 @@
 #include "core/safewrite.h"
 
 #include <QAtomicInteger>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QStringList>
+#include <QVector>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <thread>
+#include <vector>
+#include <unistd.h>
 
 namespace {
 
 QAtomicInteger<qint64> g_budget(-1);
+QAtomicInteger<int> g_syncsFail(0);
+QAtomicInteger<quint64> g_tempCounter(0);
+
+QMutex g_deferMutex;
+QString g_deferredFolder; // absolute, with a trailing separator; empty: none
+
+bool syncDeferredFor(const QString &fileName)
+{
+    const QMutexLocker lock(&g_deferMutex);
+    return !g_deferredFolder.isEmpty() && QFileInfo(fileName).absoluteFilePath().startsWith(g_deferredFolder);
+}
 
 // How many of n bytes the disk still takes.
 qint64 takeBudget(qint64 n)
@@ -45,18 +67,32 @@ bool writeAtomically(const QString &fileName, qint64 size, const std::function<q
     if (!info.isSymLink() && info.exists() && !info.isFile())
         return failSafewrite(errorText, fileName, QStringLiteral("not a regular file"));
 
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(false);
+    const bool deferred = syncDeferredFor(fileName);
+    // The fresh folder's files are still replaced whole (temporary file, then rename), only
+    // their sync waits for the folder's.
+    QSaveFile saveFile(fileName);
+    QFile tempFile(fileName + QStringLiteral(".vtw") + QString::number(g_tempCounter.fetchAndAddRelaxed(1)));
+    QFileDevice &file = deferred ? static_cast<QFileDevice &>(tempFile) : saveFile;
+    const auto cancel = [&] {
+        if (deferred) {
+            tempFile.close();
+            tempFile.remove();
+        } else {
+            saveFile.cancelWriting();
+        }
+    };
+    saveFile.setDirectWriteFallback(false);
     // Buffered, Qt 6.4's QSaveFile reports success on a full disk and commits an empty
     // file; unbuffered, every short write shows in the count.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered;
+    if (!(deferred ? tempFile.open(mode | QIODevice::NewOnly) : saveFile.open(mode)))
         return failSafewrite(errorText, fileName, file.errorString());
     qint64 done = 0;
     while (done < size) {
         const char *piece = nullptr;
         const qint64 available = next(&piece, size - done);
         if (available <= 0) {
-            file.cancelWriting();
+            cancel();
             return failSafewrite(errorText, fileName, QStringLiteral("the content could not be read"));
         }
         qint64 written = 0;
@@ -67,15 +103,46 @@ bool writeAtomically(const QString &fileName, qint64 size, const std::function<q
                 QString reason = allowed <= 0 || n <= 0 ? file.errorString() : QString();
                 if (allowed < available - written)
                     reason = QStringLiteral("No space left on device");
-                file.cancelWriting();
+                cancel();
                 return failSafewrite(errorText, fileName, reason.isEmpty() ? QStringLiteral("write failed") : reason);
             }
             written += n;
         }
         done += available;
     }
-    if (!file.commit())
-        return failSafewrite(errorText, fileName, file.errorString());
+    if (!deferred) {
+        if (!saveFile.commit())
+            return failSafewrite(errorText, fileName, saveFile.errorString());
+        return true;
+    }
+    tempFile.close();
+    if (tempFile.error() != QFileDevice::NoError) {
+        const QString reason = tempFile.errorString();
+        tempFile.remove();
+        return failSafewrite(errorText, fileName, reason);
+    }
+    if (std::rename(QFile::encodeName(tempFile.fileName()).constData(), QFile::encodeName(fileName).constData()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        tempFile.remove();
+        return failSafewrite(errorText, fileName, reason);
+    }
+    return true;
+}
+
+// fdatasync of a file, or fsync of a folder, opened without following a link.
+bool syncPath(const QString &path, bool folder, QString *errorText)
+{
+    if (g_syncsFail.loadRelaxed())
+        return failSafewrite(errorText, path, QString::fromLocal8Bit(std::strerror(EIO)));
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (folder ? O_DIRECTORY : 0));
+    if (fd < 0)
+        return failSafewrite(errorText, path, QString::fromLocal8Bit(std::strerror(errno)));
+    const int rc = folder ? ::fsync(fd) : ::fdatasync(fd);
+    const int syncErrno = errno;
+    ::close(fd);
+    if (rc != 0)
+        return failSafewrite(errorText, path, QString::fromLocal8Bit(std::strerror(syncErrno)));
     return true;
 }
 
@@ -109,6 +176,61 @@ bool safeCopyToFile(const QString &fileName, QIODevice &source, qint64 size, QSt
 }
 
 namespace SafeWrite {
+void deferSyncsBelow(const QString &folder)
+{
+    const QMutexLocker lock(&g_deferMutex);
+    g_deferredFolder = folder.isEmpty() ? QString() : QDir(folder).absolutePath() + QLatin1Char('/');
+}
+
+bool syncFolder(const QString &folder, QString *errorText)
+{
+    QStringList files;
+    QStringList folders;
+    QStringList pending{QDir(folder).absolutePath()};
+    while (!pending.isEmpty()) {
+        const QString at = pending.takeLast();
+        folders << at;
+        const QFileInfoList entries = QDir(at).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        for (const QFileInfo &entry : entries) {
+            if (entry.isSymLink())
+                continue;
+            if (entry.isDir())
+                pending << entry.absoluteFilePath();
+            else if (entry.isFile())
+                files << entry.absoluteFilePath();
+        }
+    }
+    // Syncs running side by side share the journal's commits; one after another, each file
+    // waits for a commit of its own.
+    QAtomicInteger<int> next(0);
+    QAtomicInteger<int> failedAt(-1);
+    QVector<QString> reasons(files.size());
+    const auto work = [&] {
+        for (int i = next.fetchAndAddRelaxed(1); i < files.size(); i = next.fetchAndAddRelaxed(1)) {
+            if (!syncPath(files[i], false, &reasons[i]))
+                failedAt.testAndSetRelaxed(-1, i);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (int n = qMin(int(files.size()), 8) - 1; n > 0; --n)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &t : workers)
+        t.join();
+    if (failedAt.loadRelaxed() >= 0) {
+        if (errorText)
+            *errorText = reasons[failedAt.loadRelaxed()];
+        return false;
+    }
+    for (const QString &at : std::as_const(folders)) {
+        if (!syncPath(at, true, errorText))
+            return false;
+    }
+    return true;
+}
+
+void setSyncsFail(bool fail) { g_syncsFail.storeRelaxed(fail ? 1 : 0); }
+
 void setByteBudget(qint64 budget) { g_budget.storeRelaxed(budget < 0 ? -1 : budget); }
 qint64 byteBudget() { return g_budget.loadRelaxed(); }
 } // namespace SafeWrite

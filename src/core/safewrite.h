@@ -16,6 +16,16 @@ bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QStri
 bool safeCopyToFile(const QString &fileName, QIODevice &source, qint64 size, QString *errorText = nullptr);
 
 namespace SafeWrite {
+// A folder made fresh for files that become durable together: below it the writers above
+// still replace each file whole, but leave its sync to syncFolder, which then counts for
+// every file at once (one sync a file costs more than the compile's own work). Only one such
+// folder at a time; an empty name ends it.
+void deferSyncsBelow(const QString &folder);
+// Makes every regular file below folder and the folder itself durable (links are not
+// followed); on failure errorText names the file and the reason.
+bool syncFolder(const QString &folder, QString *errorText = nullptr);
+// For tests: every sync of syncFolder fails as on a failing disk.
+void setSyncsFail(bool fail);
 // A disk that fills up, for tests of every writer above: after budget more bytes each
 // write fails as on a full disk. A negative budget (the default) means no limit.
 void setByteBudget(qint64 budget);

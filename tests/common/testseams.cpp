@@ -28,5 +28,7 @@ void TestEnv::resetSeams()
     PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
     PanelTransports::setRetrySleep({});
     SafeWrite::setByteBudget(-1);
+    SafeWrite::setSyncsFail(false);
+    SafeWrite::deferSyncsBelow(QString());
     englishUi = false;
 }

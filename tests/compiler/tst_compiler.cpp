@@ -899,8 +899,9 @@ void TstCompiler::failedCompileKeepsTheEarlierFolder()
     const QMap<QString, QByteArray> good = snapshot(folder);
     QVERIFY(good.size() > 10);
 
-    for (const double share : {0.0, 0.05, 0.3, 0.6, 0.9, 0.999}) {
-        const qint64 budget = qint64(written * share);
+    // The first file, files in the middle, the packages, and the very last byte.
+    for (const double share : {0.0, 0.05, 0.3, 0.6, 0.9, 0.999, 1.0}) {
+        const qint64 budget = share < 1.0 ? qint64(written * share) : written - 1;
         SafeWrite::setByteBudget(budget);
         const bool started = f.compile();
         SafeWrite::setByteBudget(-1);
@@ -911,6 +912,16 @@ void TstCompiler::failedCompileKeepsTheEarlierFolder()
         QVERIFY(!QFileInfo::exists(f.env.path(CompileFiles::EarlierFolder)));
         QVERIFY(f.project.needsCompile);
     }
+
+    // Every file written, but the disk fails to make them durable.
+    SafeWrite::setSyncsFail(true);
+    const bool started = f.compile();
+    SafeWrite::setSyncsFail(false);
+    QVERIFY(started);
+    QVERIFY2(f.rows().last().startsWith(QStringLiteral("文件写入失败，编译失败：")), qPrintable(f.rows().join('\n')));
+    QVERIFY(snapshot(folder) == good);
+    QVERIFY(!QFileInfo::exists(f.env.path(CompileFiles::EarlierFolder)));
+    QVERIFY(f.project.needsCompile);
 
     // A compile that stops for a reason of its own keeps it too.
     f.settings.vDataTrans.resize(11);

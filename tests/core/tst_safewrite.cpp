@@ -88,6 +88,54 @@ private slots:
         QVERIFY(QFileInfo(pipe).exists());
     }
 
+    // Below a folder whose syncs wait for the folder's, a file is still replaced whole or
+    // not at all, a full disk or a planted link changes nothing else, and no temporary file
+    // stays; the folder's sync then fails when the disk does.
+    void deferredFolderKeepsTheGuarantees()
+    {
+        TestEnv env;
+        const QString folder = env.path("compile");
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        SafeWrite::deferSyncsBelow(folder);
+        const QString path = folder + "/SysPara.dat";
+        QString error;
+        QVERIFY(safeWriteFile(path, QByteArray("old good file"), &error));
+        QVERIFY(safeWriteFile(folder + "/sub/AlarmPara.dat", QByteArray("alarms"), &error));
+        bool ok;
+        {
+            FileSizeLimit limit(1024);
+            ok = safeWriteFile(path, QByteArray(64 * 1024, 'x'), &error);
+        }
+        QVERIFY(!ok);
+        QVERIFY(error.contains("SysPara.dat"));
+        SafeWrite::setByteBudget(5);
+        ok = safeWriteFile(path, QByteArray("longer than five"), &error);
+        SafeWrite::setByteBudget(-1);
+        QVERIFY(!ok);
+        QVERIFY(error.contains("No space left on device"));
+        QCOMPARE(readAll(path), QByteArray("old good file"));
+
+        const QString victim = env.path("victim.txt");
+        plant(victim, QByteArray("keep me"));
+        const QString link = folder + "/AddrPara.dat";
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(safeWriteFile(link, QByteArray("compiled")));
+        QCOMPARE(readAll(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(link), QByteArray("compiled"));
+        QVERIFY(QFile::link(victim, folder + "/outside"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System),
+                 (QStringList{"AddrPara.dat", "outside", "SysPara.dat"}));
+
+        QVERIFY2(SafeWrite::syncFolder(folder, &error), qPrintable(error));
+        SafeWrite::setSyncsFail(true);
+        ok = SafeWrite::syncFolder(folder, &error);
+        SafeWrite::setSyncsFail(false);
+        SafeWrite::deferSyncsBelow(QString());
+        QVERIFY(!ok);
+        QVERIFY2(error.contains("compile/") && error.contains("Input/output error"), qPrintable(error));
+    }
+
     void unwritablePlaceFails()
     {
         TestEnv env;
