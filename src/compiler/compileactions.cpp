@@ -9,6 +9,7 @@
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -89,7 +90,7 @@ bool CompileActions::StartCompileThread()
 {
     const ProjectContext::Scope working(project);
     const auto refuse = [this] {
-        worker->compileMode = 1;
+        worker->compileMode = CompileOnly;
         return false;
     };
     // A second start while a compile runs belongs to that compile: its flags, its mode and
@@ -127,7 +128,7 @@ bool CompileActions::StartCompileThread()
                             "Data collection is not established, and historical data displays and historical trend graphs cannot be used. Please delete and retry.");
             if (!text.isEmpty()) {
                 refuseBox(host.parentWidget(), text);
-                QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
+                QFile::remove(ClaimFiles::transfer());
                 host.selectScene(i);
                 return refuse();
             }
@@ -153,13 +154,13 @@ bool CompileActions::StartCompileThread()
     return true;
 }
 
-bool CompileActions::startCompileFor(int mode)
+bool CompileActions::startCompileFor(CompileMode mode)
 {
     worker->compileMode = mode;
     StartCompileThread();
     // A refused start leaves no compile behind; a compile already running keeps its mode.
     if (!worker->isRunning() && !project.compiling) {
-        worker->compileMode = 1;
+        worker->compileMode = CompileOnly;
         return false;
     }
     return true;

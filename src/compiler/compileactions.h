@@ -1,4 +1,5 @@
 #pragma once
+#include "compiler/compilemode.h"
 #include "compiler/compilepictures.h"
 #include "compiler/compileproject.h"
 
@@ -41,7 +42,7 @@ public slots:
     bool StartCompileThread();
     // A compile that ends in the download (mode 2) or the simulator (mode 3); false when
     // no compile runs afterwards, neither this one nor one already running.
-    bool startCompileFor(int mode);
+    bool startCompileFor(CompileMode mode);
 
 signals:
     // A compile of mode 2 or 3 succeeded: the download or the simulator comes next.

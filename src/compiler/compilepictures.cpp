@@ -7,7 +7,7 @@
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/picturefacts.h"
 #include "core/panelmodel.h"
-#include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/langpick.h"
@@ -405,7 +405,7 @@ void CompilePictures::endControlRenders(int index)
 
 void CompilePictures::writeLogoBitmap()
 {
-    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    const QString marker = ClaimFiles::logoPending();
     if (VtlDrawScene *scene = project.startScene) {
         const QRectF rect = SceneAccess::screenRect(scene);
         const int w = int(rect.width());

@@ -6,6 +6,7 @@
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "controls/compilestate.h"
 #include "core/filewrite.h"
 #include "core/globals.h"
@@ -129,9 +130,9 @@ void CompileThrd::run()
     info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
     const bool ok = compileProject();
     if (ok) {
-        if (compileMode == 2)
+        if (compileMode == CompileThenDownload)
             emit SignalStartDownload();
-        else if (compileMode == 3)
+        else if (compileMode == CompileThenSimulator)
             emit SignalStartsimulator();
         doc().needsCompile = false;
     } else {
@@ -139,11 +140,11 @@ void CompileThrd::run()
             fail(tr2("编译失败...", "Compile Fail..."));
         // The download or the simulator that claimed the program folder for this compile
         // never comes: the next one would be told another compile is running.
-        if (compileMode == 2 || compileMode == 3)
-            QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
+        if (compileMode != CompileOnly)
+            QFile::remove(ClaimFiles::transfer());
     }
     runSucceeded = ok;
-    compileMode = 1;
+    compileMode = CompileOnly;
 }
 
 bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
@@ -263,7 +264,7 @@ bool CompileThrd::compileProject()
     controlParaMade = false;
     std::fill(std::begin(addrCounts), std::end(addrCounts), quint8(0));
 
-    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    const QString marker = ClaimFiles::logoPending();
     {
         QFile f(marker);
         f.open(QIODevice::WriteOnly);
@@ -302,7 +303,7 @@ bool CompileThrd::compileProject()
         if (!takeScreenPictures(*pictures))
             return false;
         if (state.separateControlCount > SHEET_CONTROL_LIMIT) {
-            QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
+            QFile::remove(ClaimFiles::transfer());
             const QString title = tr2("注意", "Note");
             const QString text = tr2("一个画面最多只能有100个控件", "One screen can have 100 controls at most");
             CompileGui *gui = project.gui;

@@ -1,4 +1,5 @@
 #pragma once
+#include "compiler/compilemode.h"
 #include "compiler/compileproject.h"
 #include "core/compiledaddr.h"
 #include "core/msgtype.h"
@@ -32,9 +33,8 @@ public:
     CompileThrd();
     ~CompileThrd() override;
 
-    // 1 compile only, 2 then download, 3 then the simulator; back to 1 after every run.
-    int compileMode = 1;
-    void setMode(int mode) { compileMode = mode; }
+    CompileMode compileMode = CompileOnly;
+    void setMode(CompileMode mode) { compileMode = mode; }
 
     // Asks the running compile to stop at its next check point.
     void requestStop() { stopRequested.storeRelaxed(1); }

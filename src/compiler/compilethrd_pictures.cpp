@@ -9,7 +9,7 @@
 #include "compiler/compileorder.h"
 #include "compiler/compilepictures.h"
 #include "controls/picturefacts.h"
-#include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "controls/compilestate.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
@@ -246,7 +246,7 @@ bool CompileThrd::writePictureFiles()
 
 bool CompileThrd::writePicLenPara()
 {
-    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    const QString marker = ClaimFiles::logoPending();
     while (QFile::exists(marker)) {
         if (stopWasRequested())
             return false;

@@ -2,6 +2,7 @@
 #include "core/addresscontext.h"
 #include "core/addrlibclient.h"
 #include "core/plcaddress.h"
+#include "format/compiledaddr.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -11,9 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-// The internal areas have 4096 locations each.
-constexpr int kInternalLastPlcaddresscompile = 4095;
 
 // nConnect and the table are written under this lock, so that a second compile started by
 // mistake cannot corrupt them; the claim of the compiling flag keeps whole compiles apart.
@@ -159,7 +157,7 @@ QVector<AddrLibAddress> PlcAddress::multiCopyRaw(int step, int count, const QVec
         // Internal areas end at 4095; a sequence that runs past either end stays there.
         const qint64 n = wholeOrZero(sAddrNum);
         for (int i = 1; i <= count; ++i) {
-            const qint64 value = qBound(qint64(0), n + qint64(i) * step, qint64(kInternalLastPlcaddresscompile));
+            const qint64 value = qBound(qint64(0), n + qint64(i) * step, qint64(INTERNAL_LAST));
             AddrLibAddress block = source;
             block.setAddrValue(QString::number(value));
             result.append(block);

@@ -47,11 +47,11 @@ bool SysFilesCompiler::compileAlarms()
     if (bit.nReadLen > 0) {
         const LeBuffer block = LeBuffer(file).sub(kBitBlock, kCondBlock);
         const int count = qMin(bit.nReadLen, kBitCapacity);
-        block.putU8(0, 1);
-        block.putU8(1, quint32(bit.nScanTime));
-        block.putU8(3, quint32(bit.BitAlarmType));
-        block.putI16(4, count);
-        block.putAddr(8, compileAddr(bit.sReadAddr, 3, 9));
+        block.putU8(ALARMPARA_BIT_ENABLED, 1);
+        block.putU8(ALARMPARA_BIT_SCAN_TIME, quint32(bit.nScanTime));
+        block.putU8(ALARMPARA_BIT_MODE, quint32(bit.BitAlarmType));
+        block.putI16(ALARMPARA_BIT_COUNT, count);
+        block.putAddr(ALARMPARA_HEADER_ADDR, compileAddr(bit.sReadAddr, 3, 9));
         block.putI32(kBitUpload, bit.nIsUpLoad ? 1 : 0);
         for (int i = 0; i < count && bitLanguages > 0; ++i) {
             for (int k = 0; k < bitLanguages; ++k) {
@@ -68,10 +68,10 @@ bool SysFilesCompiler::compileAlarms()
                     const LeBuffer record = block.sub(kBitRecords + kBitRecordSize * i, kBitRecordSize);
                     const QString jump = i < bit.vJumpScreen.size() ? bit.vJumpScreen.at(i) : unusedScreenText();
                     const QString back = i < bit.vBackScreen.size() ? bit.vBackScreen.at(i) : unusedScreenText();
-                    record.putU8(0, entry.bUse ? 1 : 0);
-                    record.putI16(2, sceneIndexByName(jump));
-                    record.putI16(4, sceneIndexByName(back));
-                    record.putBytes(24, text);
+                    record.putU8(ALARMPARA_BIT_RECORD_USED, entry.bUse ? 1 : 0);
+                    record.putI16(ALARMPARA_BIT_RECORD_JUMP, sceneIndexByName(jump));
+                    record.putI16(ALARMPARA_BIT_RECORD_BACK, sceneIndexByName(back));
+                    record.putBytes(ALARMPARA_BIT_RECORD_TEXT, text);
                     const QByteArray raw = GbText::encode(entry.sMessage);
                     qDebug() << "alarmdata.sMessage" << entry.sMessage << raw << raw.size();
                 }
@@ -93,10 +93,10 @@ bool SysFilesCompiler::compileAlarms()
     if (cond.nReadLen > 0) {
         const LeBuffer block = LeBuffer(file).sub(kCondBlock, kSize - kCondBlock);
         const int count = qMin(cond.nReadLen, kCondCapacity);
-        block.putU8(0, 1);
-        block.putU8(1, quint32(count));
-        block.putU8(2, quint32(cond.nScanTime));
-        block.putAddr(8, compileAddr(cond.sReadAddr, 3, 9));
+        block.putU8(ALARMPARA_COND_ENABLED, 1);
+        block.putU8(ALARMPARA_COND_COUNT, quint32(count));
+        block.putU8(ALARMPARA_COND_SCAN_TIME, quint32(cond.nScanTime));
+        block.putAddr(ALARMPARA_HEADER_ADDR, compileAddr(cond.sReadAddr, 3, 9));
         block.putI32(kCondUpload, cond.nIsUpLoad ? 1 : 0);
         for (int i = 0; i < count && condLanguages > 0; ++i) {
             for (int k = 0; k < condLanguages; ++k) {
@@ -113,12 +113,12 @@ bool SysFilesCompiler::compileAlarms()
                     const QByteArray text =
                         textField(level.sMessage, kTextSize, tr("条件报警%1第%2级的信息").arg(i + 1).arg(l + 1));
                     if (k == 0) {
-                        const LeBuffer out = block.sub(kCondRecords + kCondRecordSize * i + 20 + kCondLevelSize * l,
+                        const LeBuffer out = block.sub(kCondRecords + kCondRecordSize * i + ALARMPARA_COND_LEVELS + kCondLevelSize * l,
                                                        kCondLevelSize);
-                        out.putU8(0, level.bUse ? 1 : 0);
-                        out.putU8(1, quint32(level.nLevelCode));
-                        out.putF64(4, decimalOrZero(level.sLimit));
-                        out.putBytes(12, text);
+                        out.putU8(ALARMPARA_COND_LEVEL_USED, level.bUse ? 1 : 0);
+                        out.putU8(ALARMPARA_COND_DATA_TYPE, quint32(level.nLevelCode));
+                        out.putF64(ALARMPARA_COND_LEVEL_LIMIT, decimalOrZero(level.sLimit));
+                        out.putBytes(ALARMPARA_COND_LEVEL_TEXT, text);
                     }
                     putText(texts, alarmmuti_cond_entry(bitsWritten, bitLanguages, i, k, l, condLanguages), text);
                 }

@@ -13,6 +13,9 @@ struct TrendChannel
     double dMax = 1000.0;
     double dMin = 0.0;
 };
+// Bytes a TrendChannel takes in a project stream (colour 11, width 4, maximum 8, minimum 8):
+// a count of channels that cannot fit in what is left of the stream is refused unread.
+constexpr int kTrendChannelStreamBytes = 11 + 4 + 8 + 8;
 
 // The pen of one history curve; streamed as a TrendChannel followed by the name.
 struct HisTrendChannel

@@ -12,6 +12,7 @@
 #include "plc/dialogs/addressinputdialog.h"
 #include "project/project.h"
 #include "project/projecttitle.h"
+#include "format/compiledaddr.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,6 @@
 namespace DialogKit {
 
 namespace {
-constexpr qint64 kInternalLast = 4095;
 
 bool isInternal(const PlcAddress &address)
 {
@@ -305,7 +305,7 @@ bool internalRunFits(const PlcAddress &start, qint64 units, qint64 *last)
     const qint64 end = first + units - 1;
     if (last)
         *last = end;
-    return end <= kInternalLast;
+    return end <= INTERNAL_LAST;
 }
 
 bool checkRunFits(const PlcAddress &start, qint64 units, const QString &label, QLineEdit *edit, QWidget *parent)
@@ -319,7 +319,7 @@ bool checkRunFits(const PlcAddress &start, qint64 units, const QString &label, Q
                              .arg(units)
                              .arg(start.sShowAddr, area)
                              .arg(last)
-                             .arg(kInternalLast);
+                             .arg(INTERNAL_LAST);
     warnUntitled(parent, text);
     if (edit) {
         edit->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,10 @@
 #include "core/globals.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "items/vtldrawhandlelayer.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
+#include "items/vtldrawlockrect.h"
 
 #include <QList>
 #include <QPointF>
@@ -12,10 +16,10 @@
 
 namespace VtlDrawSceneShared {
 
-constexpr int kHandleType = 66535;
-constexpr int kLockType = 66536;
-constexpr int kGuideType = 66534;
-constexpr int kEditPointType = 66533;
+constexpr int kHandleType = VtlDrawHandleLayer::Type;
+constexpr int kLockType = VtlDrawLockRect::Type;
+constexpr int kGuideType = VtlDrawLineEx::Type;
+constexpr int kEditPointType = VtlDrawLineTackerRect::Type;
 constexpr int kGroupType = 65559;
 constexpr int kPictureType = 65560;
 

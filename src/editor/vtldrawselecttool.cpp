@@ -22,6 +22,9 @@
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
 #include "items/qsimpletextitem.h"
+#include "items/vtldrawhandlelayer.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
 #include "items/vtlitemdata.h"
 
 namespace {
@@ -122,7 +125,7 @@ void VtlDrawSelectTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
     }
 
     for (QGraphicsItem *item : scene->items()) {
-        if (item->type() == 66534 || item->type() == 66533)
+        if (item->type() == VtlDrawLineEx::Type || item->type() == VtlDrawLineTackerRect::Type)
             scene->removeItem(item);
     }
 
@@ -344,7 +347,7 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
         QGraphicsItem *under = itemUnder(scene, q);
         if (!under)
             setViewCursor(scene, Qt::ArrowCursor);
-        else if (under->type() != 66535 && under->type() != 66533)
+        else if (under->type() != VtlDrawHandleLayer::Type && under->type() != VtlDrawLineTackerRect::Type)
             setViewCursor(scene, Qt::SizeAllCursor);
     } else if (gesture == GestureMove) {
         scene->update();

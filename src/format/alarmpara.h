@@ -26,12 +26,34 @@ enum {
 
 /* The headers of the two blocks: the compiled address of the alarms' first bit or word. */
 enum {
+  ALARMPARA_BIT_SCAN_TIME = 1,      /* u8 */
   ALARMPARA_BIT_MODE = 3,           /* 0 bits of a bit device, 1 bits of words, 2 a number */
   ALARMPARA_HEADER_ADDR = 8,        /* compiled address (both blocks) */
   ALARMPARA_COND_ENABLED = 0,
   ALARMPARA_COND_COUNT = 1,         /* u8 */
+  ALARMPARA_COND_SCAN_TIME = 2,     /* u8 */
   ALARMPARA_COND_LEVELS = 20,       /* four 64-byte level blocks in a record */
   ALARMPARA_COND_DATA_TYPE = 1      /* u8 in the first level block: the value's data type */
+};
+
+/* A bit alarm's record. The two values are the runtime's: the bit as last sampled and as the
+ * scan before it left it. */
+enum {
+  ALARMPARA_BIT_RECORD_USED = 0,      /* u8 1 when the alarm is used */
+  ALARMPARA_BIT_RECORD_JUMP = 2,      /* u16 screen shown when it rises, 0xFFFF none */
+  ALARMPARA_BIT_RECORD_BACK = 4,      /* u16 screen shown when it clears, 0xFFFF none */
+  ALARMPARA_BIT_RECORD_PREVIOUS = 16, /* double */
+  ALARMPARA_BIT_RECORD_TEXT = 24      /* the first language's text */
+};
+
+/* A condition alarm's record (the word's values, the runtime's) and each of its four level
+ * blocks. */
+enum {
+  ALARMPARA_COND_RECORD_VALUE = 4,    /* double */
+  ALARMPARA_COND_RECORD_PREVIOUS = 12,/* double */
+  ALARMPARA_COND_LEVEL_USED = 0,      /* u8 1 when the level is used */
+  ALARMPARA_COND_LEVEL_LIMIT = 4,     /* double */
+  ALARMPARA_COND_LEVEL_TEXT = 12      /* the first language's text */
 };
 
 /* A condition alarm word and its levels: each level reads the word by its own data type
@@ -87,6 +109,9 @@ VTL_FORMAT_ASSERT(ALARMPARA_COND_BLOCK + ALARMPARA_COND_RECORDS + ALARMPARA_COND
 VTL_FORMAT_ASSERT(ALARMPARA_COND_BLOCK + ALARMPARA_COND_BLOCK_SIZE == ALARMPARA_FILE_SIZE, "condition block size");
 VTL_FORMAT_ASSERT(ALARMPARA_COND_UPLOAD == ALARMPARA_COND_RECORDS + ALARMPARA_COND_CAPACITY * ALARMPARA_COND_RECORD_SIZE,
                   "the upload flag ends the block");
-VTL_FORMAT_ASSERT(20 + 4 * ALARMPARA_COND_LEVEL_SIZE == ALARMPARA_COND_RECORD_SIZE, "four levels a record");
+VTL_FORMAT_ASSERT(ALARMPARA_COND_LEVELS + 4 * ALARMPARA_COND_LEVEL_SIZE == ALARMPARA_COND_RECORD_SIZE, "four levels a record");
+VTL_FORMAT_ASSERT(ALARMPARA_BIT_RECORD_TEXT + ALARMPARA_TEXT_SIZE <= ALARMPARA_BIT_RECORD_SIZE, "a bit record holds its text");
+VTL_FORMAT_ASSERT(ALARMPARA_COND_LEVEL_TEXT + ALARMPARA_TEXT_SIZE <= ALARMPARA_COND_LEVEL_SIZE, "a level block holds its text");
+VTL_FORMAT_ASSERT(ALARMPARA_COND_RECORD_PREVIOUS + 8 <= ALARMPARA_COND_LEVELS, "the word's values precede its levels");
 
 #endif

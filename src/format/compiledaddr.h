@@ -19,4 +19,7 @@ enum {
 };
 VTL_FORMAT_ASSERT(CADDR_VALUE_BYTES + CADDR_VALUE_BYTES_SIZE == CADDR_SIZE, "value bytes end the address");
 
+/* The panel's internal memory: LB bits, LW and RWI words, each numbered 0 to INTERNAL_LAST. */
+enum { INTERNAL_WORDS = 4096, INTERNAL_LAST = INTERNAL_WORDS - 1 };
+
 #endif

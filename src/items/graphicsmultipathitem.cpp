@@ -1,5 +1,6 @@
 #include "items/graphicsmultipathitem.h"
 #include "items/vtldrawlineex.h"
+#include "items/vtldrawlockrect.h"
 #include "items/vtldrawlinetackerrect.h"
 #include "items/vtldrawtackerrect.h"
 
@@ -301,7 +302,7 @@ void GraphicsMultiPathItem::addGuideToScene(QGraphicsItem *guide, QGraphicsScene
 {
     if (!guide || !scene || !scene->inherits("VtlDrawScene"))
         return;
-    const bool keepsZ = guide->type() == VtlDrawTackerRect::Type || guide->type() == 66536;
+    const bool keepsZ = guide->type() == VtlDrawTackerRect::Type || guide->type() == VtlDrawLockRect::Type;
     double top = 0;
     bool any = false;
     for (QGraphicsItem *item : scene->items()) {

@@ -12,6 +12,8 @@
 
 #include "items/classcast.h"
 #include "items/vtldrawhandlelayer.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
 #include "items/vtldrawlockrect.h"
 #include "items/vtldrawtackerrect.h"
 
@@ -307,7 +309,11 @@ QGraphicsItem *VtlDrawItemBase::graphicsItem()
 bool VtlDrawItemBase::isEditorAid(const QGraphicsItem *item)
 {
     const int t = item ? item->type() : 0;
-    return t >= 66533 && t <= 66536;
+    // Edit points, guides, handles and padlocks hold the four types from the edit point up.
+    static_assert(VtlDrawLineEx::Type == VtlDrawLineTackerRect::Type + 1
+                  && VtlDrawHandleLayer::Type == VtlDrawLineTackerRect::Type + 2
+                  && VtlDrawLockRect::Type == VtlDrawLineTackerRect::Type + 3);
+    return t >= VtlDrawLineTackerRect::Type && t <= VtlDrawLockRect::Type;
 }
 
 QGraphicsItem *VtlHandleList::at(qsizetype i) const

@@ -4,6 +4,7 @@
 #include "core/lastfolder.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "compiler/compileactions.h"
@@ -94,7 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildProjectTree();
     createMessageDock();
 
-    QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
+    QFile::remove(ClaimFiles::transfer());
 
     createDocks();
 

@@ -16,7 +16,7 @@ public:
 
     QWidget *parentWidget() const override { return w; }
     void saveProject() override { w->projectActions->createsavedlg(); }
-    bool compileThen(int mode) override { return w->compileActions->startCompileFor(mode); }
+    bool compileThen(CompileMode mode) override { return w->compileActions->startCompileFor(mode); }
 
 private:
     MainWindow *const w;

@@ -3,6 +3,7 @@
 #include "core/addrlibclient.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "format/compiledaddr.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -12,8 +13,6 @@
 namespace AddressText {
 
 namespace {
-
-constexpr int kInternalLastAddresstext = 4095;
 
 const QRegularExpression &pattern(int which)
 {
@@ -34,7 +33,7 @@ bool withinInternalRange(const QString &digits)
         ++first;
     if (digits.size() - first > 4)
         return false;
-    return digits.mid(first).toInt() <= kInternalLastAddresstext;
+    return digits.mid(first).toInt() <= INTERNAL_LAST;
 }
 
 } // namespace

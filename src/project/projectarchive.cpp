@@ -23,14 +23,13 @@
 #include "core/systemparams.h"
 #include "core/langpick.h"
 #include "items/qitemgroup.h"
+#include "items/vtldrawhandlelayer.h"
+#include "items/vtldrawlockrect.h"
 #include "project/pictureexport.h"
 #include "project/project.h"
 #include "project/projectfile.h"
 
 namespace {
-
-constexpr int kHandleTypeProjectarchive = 66535;
-constexpr int kLockTypeProjectarchive = 66536;
 
 constexpr LangPick tr2("ProjectArchive");
 
@@ -42,7 +41,7 @@ QList<QGraphicsItem *> topLevelItems(VtlDrawScene *scene)
     QList<QGraphicsItem *> out;
     const QList<QGraphicsItem *> all = scene->items();
     for (QGraphicsItem *item : all) {
-        if (item->parentItem() || item->type() == kHandleTypeProjectarchive || item->type() == kLockTypeProjectarchive)
+        if (item->parentItem() || item->type() == VtlDrawHandleLayer::Type || item->type() == VtlDrawLockRect::Type)
             continue;
         out << item;
     }

@@ -10,14 +10,14 @@
 #include "editor/vtldrawscene.h"
 #include "items/itemstream.h"
 #include "items/qitemgroup.h"
+#include "items/vtldrawhandlelayer.h"
+#include "items/vtldrawlockrect.h"
 #include "format/itemkinds.h"
 
 namespace SceneStream {
 
 namespace {
 
-constexpr int kHandleTypeScenestream = 66535;
-constexpr int kLockTypeScenestream = 66536;
 constexpr int kSvgCodeScenestream = VectorPicture::Type;
 
 bool writtenType(int type)
@@ -195,7 +195,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
 bool stored(QGraphicsItem *item)
 {
     const int type = item->type();
-    if (type == kHandleTypeScenestream || type == kLockTypeScenestream || !writtenType(type))
+    if (type == VtlDrawHandleLayer::Type || type == VtlDrawLockRect::Type || !writtenType(type))
         return false;
     return type == kSvgCodeScenestream || ItemStream::isStreamable(item);
 }

@@ -6,11 +6,6 @@
 #include "format/transferblock.h"
 #include "transfer/downloadtrd.h"
 
-namespace {
-// The transport of the dialog opened last; each opening replaces it.
-downloadTrd *g_link = nullptr;
-} // namespace
-
 CurrentVersionDlg::CurrentVersionDlg(const TransferHooks &hooks, QWidget *parent)
     : QDialog(parent), hooks(hooks), ui(new Ui::CurrentVersionDlg)
 {
@@ -18,16 +13,13 @@ CurrentVersionDlg::CurrentVersionDlg(const TransferHooks &hooks, QWidget *parent
     // What the panel answers is shown as it is, never read as markup.
     ui->VersionLabel->setTextFormat(Qt::PlainText);
     setFixedSize(size());
-    g_link = new downloadTrd(hooks);
+    link = new downloadTrd(hooks);
     setWindowTitle(englishUi ? tr("Query the underlying version number") : tr("查询底层版本号"));
 }
 
 CurrentVersionDlg::~CurrentVersionDlg()
 {
-    if (g_link) {
-        g_link->deleteLater();
-        g_link = nullptr;
-    }
+    link->deleteLater();
 }
 
 QString CurrentVersionDlg::versionText(const char *reply, int length)
@@ -41,12 +33,10 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
 {
     const QString text = englishUi ? tr("Device not connected!") : tr("设备未连接！");
     const QString title = englishUi ? tr("prompt") : tr("提示");
-    if (!g_link)
-        g_link = new downloadTrd(hooks);
-    g_link->setProject(hooks.downloadProject());
-    g_link->usbDisconnect();
-    g_link->usbInit();
-    if (!g_link->usbConnectRetry()) {
+    link->setProject(hooks.downloadProject());
+    link->usbDisconnect();
+    link->usbInit();
+    if (!link->usbConnectRetry()) {
         ui->VersionLabel->setText(tr("查询失败！"));
         VtlDialogs::ask(this, QMessageBox::Information, title, text, QMessageBox::Ok);
         return;
@@ -54,12 +44,12 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     QByteArray query(VTL_XFER_BLOCK_SIZE, '\0');
     vtl_xfer_block_init(reinterpret_cast<uint8_t *>(query.data()), VTL_CMD_VERSION_QUERY);
     // A query that did not go out has no answer: the version of an earlier one must not stay.
-    if (g_link->usbWriteRaw(query.constData(), int(query.size())) != 1) {
+    if (link->usbWriteRaw(query.constData(), int(query.size())) != 1) {
         ui->VersionLabel->setText(tr("查询失败！"));
         return;
     }
     char reply[VTL_XFER_REPLY_MAX] = {};
-    const int received = g_link->usbReadRaw(reply, VTL_XFER_REPLY_MAX);
+    const int received = link->usbReadRaw(reply, VTL_XFER_REPLY_MAX);
     ui->VersionLabel->setText(received > 0 ? versionText(reply, received)
                                            : tr("查询失败，该底层未添加此功能"));
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class downloadTrd;
 namespace Ui { class CurrentVersionDlg; }
 
 // Asks a panel on USB for its firmware version and shows the answer as plain text.
@@ -25,4 +26,6 @@ private slots:
 private:
     const TransferHooks hooks;
     std::unique_ptr<Ui::CurrentVersionDlg> ui;
+    // The USB line the query goes over; the dialog's own, freed from the event loop as it goes.
+    downloadTrd *link = nullptr;
 };

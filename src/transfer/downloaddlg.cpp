@@ -3,6 +3,7 @@
 #include "ui_downloaddlg.h"
 
 #include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
@@ -17,12 +18,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-
-QString dialogMarkerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
-
-} // namespace
 
 DownLoadDlg::DownLoadDlg(const TransferHooks &hooks, QWidget *parent)
     : QDialog(parent), hooks(hooks), ui(new Ui::DownLoadDlg)
@@ -203,7 +198,7 @@ void DownLoadDlg::on_btn_destDir_clicked()
 
 void DownLoadDlg::busyNotice()
 {
-    if (!QFile::exists(dialogMarkerFile()))
+    if (!QFile::exists(ClaimFiles::transfer()))
         return;
     VtlDialogs::ask(this, QMessageBox::Information, pick(tr("提示"), tr("prompt")),
                     pick(tr("有其他组态正在编译中，继续可能会造成文件冲突"),
@@ -241,7 +236,7 @@ bool DownLoadDlg::startDownload()
             return false;
         resetLog();
         serial->setComPort(ui->Port_Com->currentIndex());
-        serial->setParams(0, QString(), false, false);
+        serial->setParams(0, QString());
         serial->start();
         return true;
     }
@@ -254,7 +249,7 @@ bool DownLoadDlg::startDownload()
     if (!settingsCompiled())
         return false;
     resetLog();
-    usb->setParams(0, QString(), false, false);
+    usb->setParams(0, QString());
     usb->start();
     return true;
 }
@@ -459,7 +454,7 @@ void DownLoadDlg::ErrInfo(const QString &projectModel, int panelCode)
                          : tr("当前组态型号为：") + projectModel + tr("，触摸屏型号为：") + panelModel
                                + QStringLiteral("。\n") + sentence;
     }
-    QFile::remove(dialogMarkerFile());
+    QFile::remove(ClaimFiles::transfer());
     // The thread reports only its final mismatch, so the box always shows; the thread has
     // ended or is about to, and the panel is told to restart once it has.
     VtlDialogs::ask(mainWindow(), QMessageBox::Critical, title, text, QMessageBox::Ok);
@@ -471,7 +466,7 @@ void DownLoadDlg::ErrInfo(const QString &projectModel, int panelCode)
 
 bool DownLoadDlg::finishClosing()
 {
-    QFile::remove(dialogMarkerFile());
+    QFile::remove(ClaimFiles::transfer());
     if (usb->isRunning()) {
         const int answer = VtlDialogs::ask(mainWindow(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
                                            pick(tr("下载中，是否强制结束？"), tr("DownLoading,is it mandatory to end?")),

@@ -12,12 +12,10 @@ DownloadThread::DownloadThread(const TransferHooks &hooks, QObject *parent)
     QFile::remove(proj.path(TransferFiles::packedProject()));
 }
 
-void DownloadThread::setParams(int mode, const QString &folder, bool flag1, bool flag2)
+void DownloadThread::setParams(int mode, const QString &folder)
 {
     runMode = mode;
     runFolder = folder;
-    runFlag1 = flag1;
-    runFlag2 = flag2;
     proj = hooks.downloadProject();
     stopFlag.storeRelaxed(0);
 }

@@ -19,7 +19,7 @@ public:
     explicit DownloadThread(const TransferHooks &hooks = {}, QObject *parent = nullptr);
 
     // Stores the run parameters and takes the open project for the next run.
-    void setParams(int mode, const QString &folder, bool flag1, bool flag2);
+    void setParams(int mode, const QString &folder);
     void setProject(const DownloadProject &project) { proj = project; }
     const DownloadProject &project() const override { return proj; }
 
@@ -54,6 +54,4 @@ protected:
 private:
     int runMode = 0;
     QString runFolder;
-    bool runFlag1 = false;
-    bool runFlag2 = false;
 };

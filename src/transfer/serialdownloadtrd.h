@@ -63,12 +63,6 @@ public:
     bool rebootPanel();
     QStringList driverFileList() const;
     bool sendPlcDrivers();
-    // The MarcoRun.dat image rebuilt from script/<name>.bin for every entry of the macro list in
-    // macroImage(); its size, 0 for no macros, -1 when a macro cannot be read (with a message).
-    // The download sends compile/MarcoRun.dat as the compile wrote it instead: this image
-    // knows no function library, whose slot the compile leaves empty.
-    int buildMacroImage();
-    const QByteArray &macroImage() const { return macroBuffer; }
     int maxScreenCount() const;
 
     // --- parts outside the plan, and one of it ---
@@ -110,6 +104,5 @@ private:
     std::unique_ptr<SerialTransport> port;
     int comNumber = 1;
 
-    QByteArray macroBuffer;
     bool noAnswer = false;    // the model check heard nothing
 };

@@ -2,9 +2,7 @@
 // messages, how it carries a part's data, and the firmware update before the parts.
 #include "transfer/serialdownloadtrd.h"
 
-#include "compiler/compilefiles.h"
 #include "core/panelmodel.h"
-#include "format/macrofiles.h"
 #include "format/transferblock.h"
 #include "transfer/transferfiles.h"
 
@@ -53,45 +51,6 @@ bool SerialDownLoadTrd::writePieces(QByteArray data, int total)
             return false;
     }
     return true;
-}
-
-int SerialDownLoadTrd::buildMacroImage()
-{
-    macroBuffer.clear();
-    const int count = int(qMin<qsizetype>(proj.macroNames.size(), MACRO_LIMIT));
-    if (count == 0)
-        return 0;
-    QByteArray header(MACRO_RUN_HEADER_SIZE, '\0');
-    header[MACRO_RUN_COUNT] = char(count);
-    header[MACRO_RUN_MARKER] = char(0xFF);
-    QByteArray binaries;
-    for (int i = 0; i < count; ++i) {
-        const QString &name = proj.macroNames.at(i);
-        // The name comes from the project file: it names a file of script/ and nothing else.
-        QFile file(CompileFiles::isPlainFileName(name)
-                       ? proj.path(QStringLiteral("script/") + name + QStringLiteral(".bin"))
-                       : QString());
-        if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-            emit information(tr("Read Macro Error!"));
-            emit information(pick(tr("宏指令%1的编译结果无法读取，请重新编译"),
-                                  tr("The compiled macro %1 cannot be read, please compile again"))
-                                 .arg(name));
-            return -1;
-        }
-        const QByteArray bytes = file.readAll();
-        // The header keeps 16 bits of each size: a larger macro would shift every later one.
-        if (bytes.size() > MACRO_BINARY_LIMIT) {
-            emit information(pick(tr("宏指令%1编译后超过65535字节，下位无法支持"),
-                                  tr("The compiled macro %1 is larger than 65535 bytes, the panel cannot take it"))
-                                 .arg(name));
-            return -1;
-        }
-        header[MACRO_RUN_SIZES + 2 * i] = char(bytes.size() & 0xff);
-        header[MACRO_RUN_SIZES + 2 * i + 1] = char((bytes.size() >> 8) & 0xff);
-        binaries += bytes;
-    }
-    macroBuffer = header + binaries;
-    return int(macroBuffer.size());
 }
 
 bool SerialDownLoadTrd::updatePanelFirmware()

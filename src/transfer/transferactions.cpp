@@ -2,6 +2,7 @@
 
 #include "compiler/compileresult.h"
 #include "core/apppaths.h"
+#include "core/claimfiles.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
 #include "core/safewrite.h"
@@ -33,8 +34,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString markerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
 
 constexpr LangPick pickTransferactions;
 
@@ -98,7 +97,7 @@ DownloadProject projectOf(const Project &open, const CompileResult &result)
 // Asks before going on when another compile or download is being prepared; else marks one.
 bool claimMarker(QWidget *parent)
 {
-    if (QFile::exists(markerFile())) {
+    if (QFile::exists(ClaimFiles::transfer())) {
         const int answer = VtlDialogs::ask(
             parent, QMessageBox::Information, pickTransferactions(QObject::tr("提示"), QObject::tr("Prompt")),
             pickTransferactions(QObject::tr("有其他组态正在编译中，继续可能会造成文件冲突，是否继续"),
@@ -106,7 +105,7 @@ bool claimMarker(QWidget *parent)
             QMessageBox::Ok | QMessageBox::Cancel);
         return answer == QMessageBox::Ok;
     }
-    safeWriteFile(markerFile(), QByteArray());
+    safeWriteFile(ClaimFiles::transfer(), QByteArray());
     return true;
 }
 
@@ -151,14 +150,14 @@ void TransferActions::ExecuteOffLineMonitor()
                                                 tr("To save the project before running offline simulation, save?")),
                                            QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {
-            QFile::remove(markerFile());
+            QFile::remove(ClaimFiles::transfer());
             return;
         }
         host.saveProject();
     }
     // A refused start leaves no compile behind; a compile already running keeps its marker.
-    if (!host.compileThen(3))
-        QFile::remove(markerFile());
+    if (!host.compileThen(CompileThenSimulator))
+        QFile::remove(ClaimFiles::transfer());
 }
 
 void TransferActions::USB_DownLoad()
@@ -170,8 +169,8 @@ void TransferActions::USB_DownLoad()
         return;
     }
     // A refused start leaves no compile behind; a compile already running keeps its marker.
-    if (!host.compileThen(2))
-        QFile::remove(markerFile());
+    if (!host.compileThen(CompileThenDownload))
+        QFile::remove(ClaimFiles::transfer());
 }
 
 void TransferActions::UpGrade()
@@ -226,7 +225,7 @@ void TransferActions::StartDownload()
     };
     for (const auto &limit : limits) {
         if (QFileInfo(AppPaths::inProgramFolder(limit.file)).size() > qint64(VTL_XFER_MAX_LARGE_FILE)) {
-            QFile::remove(markerFile());
+            QFile::remove(ClaimFiles::transfer());
             VtlDialogs::ask(host.parentWidget(), QMessageBox::Warning, QStringLiteral("VantrelStudio"), limit.text,
                             QMessageBox::Ok);
             return;
@@ -239,7 +238,7 @@ void TransferActions::StartDownload()
 
 void TransferActions::StartSimulator_off()
 {
-    QFile::remove(markerFile());
+    QFile::remove(ClaimFiles::transfer());
     project.compiling = false;
     const SystemParams *params = project.systemParams;
     if (params && params->nOrientation == 2) {

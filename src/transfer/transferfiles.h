@@ -28,7 +28,5 @@ inline QString packedProject() { return QStringLiteral("compile/Vantrel.vtz"); }
 inline QString fontLarge() { return QStringLiteral("Firmware/HZ.bin"); }
 // The font as the compile copies it into compile/, whichever of the two the model takes.
 inline QString compiledFont() { return QStringLiteral("compile/HZ.bin"); }
-// Beside the program: set while a timed repeated download is armed.
-inline QString downloadMarker() { return QStringLiteral("gEKip"); }
 inline QString fontSmall() { return QStringLiteral("Firmware/HZ_Small.bin"); }
 } // namespace TransferFiles

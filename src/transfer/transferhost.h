@@ -1,4 +1,5 @@
 #pragma once
+#include "compiler/compilemode.h"
 
 class QWidget;
 
@@ -12,7 +13,7 @@ public:
     virtual QWidget *parentWidget() const = 0;
     // The save command of the open project.
     virtual void saveProject() = 0;
-    // Starts a compile that ends in the download (mode 2) or the simulator (mode 3); false
-    // when no compile runs afterwards.
-    virtual bool compileThen(int mode) = 0;
+    // Starts a compile that ends in the download or the simulator; false when no compile
+    // runs afterwards.
+    virtual bool compileThen(CompileMode mode) = 0;
 };

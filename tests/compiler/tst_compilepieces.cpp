@@ -5,6 +5,7 @@
 #include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
 #include "format/controlpara.h"
+#include "format/macrofiles.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawlineex.h"
 #include "items/vtldrawtackerrect.h"
@@ -21,6 +22,7 @@ private slots:
     void compressedPicturesRestoreExactly();
     void plainFileNames_data();
     void plainFileNames();
+    void macroImageOfTheCompiledMacros();
     void compileOrderSortsOverlapsByZThenAlone();
     void compileOrderIsThatOfEveryPairCompared_data();
     void compileOrderIsThatOfEveryPairCompared();
@@ -335,6 +337,68 @@ void TstCompilePieces::picturesAreWhatTheSceneDrawsOfTheirItems()
     QVERIFY(guide->isVisible());
     // What is compared shows something: the shape, without the controls over it.
     QVERIFY(background != alone.at(0) && alone.at(0) != alone.at(1));
+}
+
+// MarcoRun.dat: a header of counts and sizes, then each macro's binary; a name that would
+// leave script/, a binary too big for its 16-bit size and one macro past the limit each fail
+// the compile and write nothing.
+void TstCompilePieces::macroImageOfTheCompiledMacros()
+{
+    CompileFixture f;
+    CompileThrd *thread = f.actions.compileThread();
+    const auto put = [&f](const QString &name, int size, char fill) {
+        QFile file(f.env.path(QStringLiteral("script/%1.bin").arg(name)));
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, fill));
+    };
+    const auto macros = [&f](const QStringList &names) {
+        f.project.macros.clear();
+        for (const QString &name : names) {
+            MacroRecord macro;
+            macro.sName = name;
+            f.project.macros << macro;
+        }
+    };
+    const QString image = f.file(QStringLiteral("MarcoRun.dat"));
+
+    const auto refused = [&](const QString &text) {
+        QVERIFY(!thread->compileMacroFile());
+        QCoreApplication::processEvents();
+        QVERIFY2(!f.rows().isEmpty() && f.rows().last().startsWith(text), qPrintable(f.rows().join('\n')));
+        QVERIFY(!QFile::exists(image));
+    };
+
+    // The name comes from the project file: it names a file of script/ and nothing else.
+    put(QStringLiteral("Mac1"), 10, 1);
+    macros({QStringLiteral("../script/Mac1")});
+    refused(QStringLiteral("宏指令名称../script/Mac1不能作为文件名"));
+
+    put(QStringLiteral("Big"), MACRO_BINARY_LIMIT + 1, 3);
+    macros({QStringLiteral("Big")});
+    refused(QStringLiteral("宏指令Big编译后为65536字节"));
+
+    QStringList names;
+    for (int i = 0; i < MACRO_LIMIT + 1; ++i) {
+        put(QStringLiteral("M%1").arg(i), 10 + i, char(i));
+        names << QStringLiteral("M%1").arg(i);
+    }
+    macros(names);
+    refused(QStringLiteral("宏指令共101条"));
+
+    names.removeLast();
+    macros(names);
+    QVERIFY(QDir().mkpath(f.env.path(QStringLiteral("compile"))));
+    QVERIFY2(thread->compileMacroFile(), qPrintable(f.rows().join('\n')));
+    const QByteArray bytes = f.read(QStringLiteral("MarcoRun.dat"));
+    int binaries = 0;
+    for (int i = 0; i < MACRO_LIMIT; ++i)
+        binaries += 10 + i;
+    QCOMPARE(bytes.size(), 1024 + binaries);
+    QCOMPARE(quint8(bytes.at(0)), quint8(100));
+    // The last macro's size in its header slot and its bytes at the end.
+    QCOMPARE(quint8(bytes.at(MACRO_RUN_SIZES + 2 * 99)), quint8(109));
+    QCOMPARE(bytes.right(109), QByteArray(109, char(99)));
 }
 
 VTL_TEST_MAIN(TstCompilePieces)

@@ -104,7 +104,7 @@ void TstCompiler::newPlatformScreenWithTwoLanguageText()
     QCOMPARE(curve, QByteArray(501, '\0'));
     QVERIFY(!QFile::exists(f.file(QStringLiteral("SimMessage.dat"))));
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gSingle"))));
-    QCOMPARE(f.actions.compileThread()->compileMode, 1);
+    QCOMPARE(f.actions.compileThread()->compileMode, CompileOnly);
     QVERIFY(!f.project.needsCompile);
 }
 
@@ -332,11 +332,11 @@ void TstCompiler::refusedStarts()
         AppPaths::setProgramFolderOverride(blocked);
         expected = expected.arg(QDir::toNativeSeparators(AppPaths::inProgramFolder(QStringLiteral("compile"))));
     }
-    f.actions.compileThread()->setMode(3);
+    f.actions.compileThread()->setMode(CompileThenSimulator);
     QVERIFY(!f.actions.StartCompileThread());
     QVERIFY(!f.actions.isRunning());
     QVERIFY(!f.project.compiling);
-    QCOMPARE(f.actions.compileThread()->compileMode, 1);
+    QCOMPARE(f.actions.compileThread()->compileMode, CompileOnly);
     QVERIFY(!QFile::exists(f.file(QStringLiteral("SysPara.dat"))));
     if (box) {
         QCOMPARE(f.boxes.size(), 1);
@@ -422,13 +422,13 @@ void TstCompiler::unsavedProjectIsSavedFirst()
         asked << box.text;
         return answer;
     });
-    f.actions.compileThread()->setMode(2);
+    f.actions.compileThread()->setMode(CompileThenDownload);
     const bool started = f.actions.StartCompileThread();
     QCOMPARE(asked, QStringList{QStringLiteral("编译之前要保存当前工程，是否保存？")});
     QCOMPARE(started, answer == QMessageBox::Ok);
     QCOMPARE(f.host.saves, started ? 1 : 0);
     if (!started) {
-        QCOMPARE(f.actions.compileThread()->compileMode, 1);
+        QCOMPARE(f.actions.compileThread()->compileMode, CompileOnly);
         return;
     }
     QVERIFY(f.waitDone());
@@ -446,14 +446,14 @@ void TstCompiler::secondStartLeavesTheRunningCompileAlone()
         release.acquire();
     };
     QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
-    f.actions.compileThread()->setMode(2);
+    f.actions.compileThread()->setMode(CompileThenDownload);
     QVERIFY(f.actions.StartCompileThread());
     while (!inCompile.tryAcquire(1, 10))
         QCoreApplication::processEvents();
     QVERIFY(!f.actions.StartCompileThread());
     QVERIFY(f.project.compiling);
     QVERIFY(QFile::exists(f.env.path(QStringLiteral("gEKip"))));
-    QCOMPARE(f.actions.compileThread()->compileMode, 2);
+    QCOMPARE(f.actions.compileThread()->compileMode, CompileThenDownload);
     release.release();
     QVERIFY(f.waitDone());
     QVERIFY(f.succeeded());
@@ -752,9 +752,9 @@ void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("claimLeft");
-    QTest::newRow("compile") << 1 << true;
-    QTest::newRow("download") << 2 << false;
-    QTest::newRow("simulator") << 3 << false;
+    QTest::newRow("compile") << int(CompileOnly) << true;
+    QTest::newRow("download") << int(CompileThenDownload) << false;
+    QTest::newRow("simulator") << int(CompileThenSimulator) << false;
 }
 
 void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator()
@@ -770,12 +770,12 @@ void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator()
     CompileThrd *thread = f.actions.compileThread();
     connect(thread, &CompileThrd::SignalStartDownload, this, [&downloads] { ++downloads; }, Qt::DirectConnection);
     connect(thread, &CompileThrd::SignalStartsimulator, this, [&simulators] { ++simulators; }, Qt::DirectConnection);
-    thread->setMode(mode);
+    thread->setMode(CompileMode(mode));
     QVERIFY(f.compile());
     QVERIFY(!f.succeeded());
     QCOMPARE(QFile::exists(claim), claimLeft);
     QCOMPARE(downloads + simulators, 0);
-    QCOMPARE(thread->compileMode, 1);
+    QCOMPARE(thread->compileMode, CompileOnly);
 }
 
 // Each limit a compile enforces takes the value on it: the rows above refuse one past it.

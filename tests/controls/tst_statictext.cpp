@@ -113,6 +113,8 @@ private slots:
     void languageShownFollowsEntries();
     void languageSwitchGivesWhatTheLongWayGives_data();
     void languageSwitchGivesWhatTheLongWayGives();
+    void openRefreshGivesWhatTheLongWayGives_data();
+    void openRefreshGivesWhatTheLongWayGives();
     void pasteAndCompilePadTheLanguages();
     void textListAndReplace();
     void cloneAlwaysGivesAControl();
@@ -265,6 +267,66 @@ void TestStaticText::languageSwitchGivesWhatTheLongWayGives()
         QVERIFY2(saved(*fast) == saved(*slow), where.constData());
         QVERIFY2(render(fast.get()) == render(slow.get()), where.constData());
     }
+}
+
+void TestStaticText::openRefreshGivesWhatTheLongWayGives_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("113, first language shown") << 113 << 0;
+    QTest::newRow("113, third language shown") << 113 << 2;
+    QTest::newRow("113, second language shown") << 113 << 1;
+    QTest::newRow("111: read showing the first") << 111 << 2;
+}
+
+// The open's refresh of a text read from its stream gives what the longer way gives: the
+// same parts, bytes and picture. The fills and alignments below keep something of the part
+// before them (the stored brush, the last alignment), so a refresh that skipped or reordered
+// a setting would show.
+void TestStaticText::openRefreshGivesWhatTheLongWayGives()
+{
+    QFETCH(int, version);
+    QFETCH(int, shown);
+    ProjectVersion v(version, 3);
+    auto t = fullText(3);
+    StaticTextParams p = t->textParams();
+    const int patterns[3] = {5, -1, 0};
+    const int alignments[3] = {4, 0, 12};
+    const char *fontColors[3] = {"#0000ff", "#80ff00ff", "#102030"};
+    for (int i = 0; i < 3; ++i) {
+        StaticTextProperty &e = p.entries[i];
+        e.sText = QString("Text %1").arg(i);
+        e.nFontSize = 11 + 4 * i;
+        e.sFontFamily = i == 1 ? "Serif" : "Mono";
+        e.nAlignment = alignments[i];
+        e.sFontColor = fontColors[i];
+        e.bFitSize = i == 2;
+        e.bBold = i == 1;
+        e.bItalic = i != 1;
+        e.bUnderline = i == 2;
+        e.nPattern = patterns[i];
+        e.nAlpha = 200 - 50 * i;
+        e.nLetterSpacing = 3 - i;
+        e.sFrontColor = QColor(30 * i, 200, 90).name();
+    }
+    t->setTextParams(p);
+    // The stored parts show another language than the one the refresh puts back.
+    t->changeLanguage((shown + 1) % 3);
+    p.nCurrentLanguage = shown;
+    t->setTextParams(p);
+    const QByteArray bytes = saved(*t);
+    auto fast = reloaded<StaticTextItem>(bytes, 28), slow = reloaded<StaticTextItem>(bytes, 28);
+    QVERIFY(fast && slow);
+    fast->changeState(fast->currentState(), fast->currentLanguage());
+    {
+        FastPaths::Off off;
+        slow->changeState(slow->currentState(), slow->currentLanguage());
+    }
+    QCOMPARE(fast->currentLanguage(), version > 111 ? shown : 0);
+    QCOMPARE(textPart(*fast)->text(), version > 111 ? QString("Text %1").arg(shown) : QString("Text 0"));
+    QCOMPARE(ItemTree::of(fast.get()), ItemTree::of(slow.get()));
+    QCOMPARE(saved(*fast), saved(*slow));
+    QVERIFY(render(fast.get()) == render(slow.get()));
 }
 
 void TestStaticText::pasteAndCompilePadTheLanguages()

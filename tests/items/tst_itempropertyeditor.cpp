@@ -30,6 +30,9 @@ private slots:
     void curveKeepsOneArrowHead();
     void setProperty_data();
     void setProperty();
+    void everyKindTakesItsProperties_data();
+    void everyKindTakesItsProperties();
+    void partPassesOverKindsWithoutProperties();
     void threePartPathsVisitEveryNamedPart();
     void unitPattern();
 
@@ -250,6 +253,141 @@ void TestItemPropertyEditor::setProperty()
     } else if (check == QLatin1String("rounded")) {
         QCOMPARE(rounded->height(), expected.toDouble());
     }
+}
+
+namespace {
+
+// A control with one part of each kind that takes properties, and a twin of each under
+// another name, which no path below names.
+struct KindControl
+{
+    QGraphicsScene scene;
+    QItemGroup *control = new QItemGroup();
+    QHash<QString, QGraphicsItem *> parts;
+
+    KindControl()
+    {
+        const auto add = [this](QGraphicsItem *item, const QString &name) {
+            item->setData(VtlItemData::Name, name);
+            control->addToGroup(item);
+            parts.insert(name, item);
+        };
+        for (int i = 0; i < 2; ++i) {
+            const QString twin = i ? QStringLiteral("Twin") : QString();
+            const qreal dy = i * 100;
+            add(new QElipseItem(QRectF(5, 5 + dy, 40, 30)), QStringLiteral("mEll") + twin);
+            auto *rounded = new QRoundedRect();
+            rounded->setRect(QRectF(50, 5 + dy, 40, 30));
+            add(rounded, QStringLiteral("mRound") + twin);
+            add(new QLineItem(polyline({QPointF(95, 5 + dy), QPointF(135, 35 + dy)}), nullptr),
+                QStringLiteral("mLine") + twin);
+            add(new QPolygonItem(QPolygonF({QPointF(140, 5 + dy), QPointF(180, 5 + dy), QPointF(160, 35 + dy)})),
+                QStringLiteral("mPoly") + twin);
+            add(new QSimpleTextItem(QRectF(5, 50 + dy, 120, 40), QStringLiteral("Ab")), QStringLiteral("mText") + twin);
+        }
+        scene.addItem(control);
+    }
+    QImage painted()
+    {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 200), QRectF(0, 0, 200, 200));
+        return image;
+    }
+};
+
+using Reader = std::function<QVariant(QGraphicsItem *)>;
+template <class Shape, class Value>
+Reader read(Value (Shape::*getter)() const)
+{
+    return [getter](QGraphicsItem *item) { return QVariant::fromValue((static_cast<Shape *>(item)->*getter)()); };
+}
+Reader readRect(qreal (QRectF::*side)() const)
+{
+    return [side](QGraphicsItem *item) { return QVariant((static_cast<QElipseItem *>(item)->rect().*side)()); };
+}
+
+struct KindCase
+{
+    const char *path;
+    QVariant value;
+    Reader reader;
+    QVariant expected;
+    bool shows;  // whether the painted control changes
+};
+
+const QList<KindCase> &kindCases()
+{
+    static const QList<KindCase> cases = {
+        {"mEll.BackColor", "10+200+30", read(&QElipseItem::backColor), QColor(10, 200, 30), true},
+        {"mEll.LineType", 2, read(&QElipseItem::lineType), 2, true},
+        {"mEll.Width", 60, read(&QElipseItem::width), 60.0, true},
+        {"mEll.Left", 12, readRect(&QRectF::left), 12.0, true},
+        {"mEll.Top", 14, readRect(&QRectF::top), 14.0, true},
+        {"mEll.SpanAngle", 90, read(&QElipseItem::spanAngle), 90, true},
+        {"mEll.StartAngle", 45, read(&QElipseItem::startAngle), 45, false},
+        // The ellipse has no alpha: its fill stays opaque.
+        {"mEll.Alpha", 40, read(&QElipseItem::alpha), 255, false},
+        {"mRound.Width", 30, read(&QRoundedRect::width), 30.0, true},
+        {"mRound.Alpha", 60, read(&QRoundedRect::alpha), 60, true},
+        // A solid fill paints the back colour only.
+        {"mRound.FrontColor", "200+0+0", read(&QRoundedRect::frontColor), QColor(200, 0, 0), false},
+        {"mLine.LineColor", "250+0+0", read(&QLineItem::lineColor), QColor(250, 0, 0), true},
+        {"mLine.Visible", false, read(&QGraphicsItem::isVisible), false, true},
+        {"mLine.LineType", 3, read(&QLineItem::lineType), 3, true},
+        {"mLine.BackColor", "250+0+0", read(&QLineItem::lineColor), QColor(Qt::black), false},
+        {"mPoly.BackColor", "0+0+250", read(&QPolygonItem::backColor), QColor(0, 0, 250), true},
+        {"mPoly.Width", 99, read(&QPolygonItem::backColor), QColor(Qt::black), false},
+        {"mText.Pattern", 2, read(&QSimpleTextItem::pattern), 2, true},
+        {"mText.LineInterval", 7, read(&QSimpleTextItem::lineInterval), 7, false},
+        {"mText.Visible", false, read(&QGraphicsItem::isVisible), false, true},
+    };
+    return cases;
+}
+
+}
+
+void TestItemPropertyEditor::everyKindTakesItsProperties_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < kindCases().size(); ++i)
+        QTest::newRow(kindCases().at(i).path) << i;
+}
+
+void TestItemPropertyEditor::everyKindTakesItsProperties()
+{
+    QFETCH(int, row);
+    const KindCase &c = kindCases().at(row);
+    const QString path = QLatin1String(c.path);
+    const QString name = path.section(QLatin1Char('.'), 0, 0);
+    KindControl fresh;
+    KindControl control;
+    const QImage before = control.painted();
+
+    ItemPropertyEditor editor(control.control);
+    // The part a caller setting many properties looks up is the one the path reaches.
+    QCOMPARE(editor.part(name), control.parts.value(name));
+    editor.setProperty(path, c.value);
+
+    QCOMPARE(c.reader(control.parts.value(name)), c.expected);
+    QCOMPARE(c.reader(control.parts.value(name + QLatin1String("Twin"))),
+             c.reader(fresh.parts.value(name + QLatin1String("Twin"))));
+    QCOMPARE(control.painted() != before, c.shows);
+}
+
+void TestItemPropertyEditor::partPassesOverKindsWithoutProperties()
+{
+    QItemGroup control;
+    auto *pic = new QPixmapItem(picture(4, 4), QSize(4, 4));
+    pic->setData(VtlItemData::Name, QStringLiteral("mText"));
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 50, 20), QStringLiteral("t"));
+    text->setData(VtlItemData::Name, QStringLiteral("mText"));
+    control.addToGroup(pic);
+    control.addToGroup(text);
+    ItemPropertyEditor editor(&control);
+    QCOMPARE(editor.part(QStringLiteral("mText")), text);
+    QCOMPARE(editor.part(QStringLiteral("mNone")), nullptr);
 }
 
 void TestItemPropertyEditor::threePartPathsVisitEveryNamedPart()

@@ -19,6 +19,7 @@
 #include "core/memoryreader.h"
 
 #include <QBitmap>
+#include <QBuffer>
 #include <QPainter>
 #include <QtTest>
 #include <functional>
@@ -127,6 +128,8 @@ private slots:
     void textRoundTrip();
     void pictureRoundTrip();
     void picturesSeenBeforeReadAndWriteAsQtDoes();
+    void damagedPictureReadsAsQtReadsIt();
+    void pictureTooBigToKeepWritesAsQtDoes();
     void lineRoundTrip_data();
     void lineRoundTrip();
     void polylineRoundTrip_data();
@@ -712,6 +715,66 @@ void TestItemStreams::picturesSeenBeforeReadAndWriteAsQtDoes()
     QVERIFY(streamOf(&item).contains(qtBytes(changing)));
     item.setSourcePixmap(pictures.at(1));
     QVERIFY(streamOf(&item).contains(qtBytes(pictures.at(1))));
+}
+
+// A picture whose PNG is whole in form but damaged inside (its data fails its check) reads
+// from the open's device as Qt's reader reads it: the same picture, status and position.
+void TestItemStreams::damagedPictureReadsAsQtReadsIt()
+{
+    QImage image(17, 5, QImage::Format_RGB32);
+    image.fill(qRgb(40, 90, 160));
+    QPixmapItem item;
+    item.setSourcePixmap(QPixmap::fromImage(image));
+    QByteArray bytes = streamOf(&item);
+    const int data = int(bytes.indexOf("IDAT"));
+    QVERIFY(data > 0);
+    bytes[data + 6] = char(bytes.at(data + 6) ^ 0x55);
+    {
+        QDataStream tail(&bytes, QIODevice::Append);
+        tail << qint32(77);
+    }
+    struct Read { QDataStream::Status status; qint64 pos; qint32 next; QImage picture; };
+    const auto readFrom = [](QIODevice &device) {
+        device.open(QIODevice::ReadOnly);
+        QDataStream in(&device);
+        pinStreamVersion(in);
+        std::unique_ptr<QGraphicsItem> read(ItemStream::readItem(in, QPixmapItem::Type));
+        auto *picture = dynamic_cast<QPixmapItem *>(read.get());
+        Read r{in.status(), device.pos(), 0, picture ? picture->sourcePixmap().toImage() : QImage()};
+        in >> r.next;
+        return r;
+    };
+    QBuffer buffer;
+    buffer.setData(bytes);
+    MemoryReader memory(bytes);
+    const Read qt = readFrom(buffer);
+    const Read ours = readFrom(memory);
+    QCOMPARE(ours.status, qt.status);
+    QCOMPARE(ours.pos, qt.pos);
+    QCOMPARE(ours.next, qt.next);
+    QCOMPARE(ours.picture, qt.picture);
+}
+
+// A picture whose PNG is larger than the encoded pictures kept is written each time, as Qt
+// writes it.
+void TestItemStreams::pictureTooBigToKeepWritesAsQtDoes()
+{
+    QImage noise(1800, 1800, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *row = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = 0xff000000u | (seed >> 8);
+        }
+    }
+    const QPixmap picture = QPixmap::fromImage(noise);
+    const QByteArray qt = bytesOfItemStreams([&picture](QDataStream &s) { s << picture; });
+    QVERIFY(qt.size() > 8 * 1024 * 1024);
+    QPixmapItem item;
+    item.setSourcePixmap(picture);
+    for (int round = 0; round < 2; ++round)
+        QVERIFY(streamOf(&item).contains(qt));
 }
 
 template <class Line>

@@ -12,6 +12,7 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
+#include "items/qrectitem.h"
 #include "controllers/macro/addlib.h"
 #include "controllers/macro/globalscriptdlg.h"
 #include "controllers/macro/macroedit.h"
@@ -211,6 +212,8 @@ private slots:
         s.scene(0)->addItem(switchCalling(QStringLiteral("Other"), true, QPointF(200, 40)));
         // Its macro box was cleared: the name it still holds calls nothing.
         s.scene(0)->addItem(switchCalling(QStringLiteral("Pump"), false, QPointF(300, 40)));
+        // A drawn shape beside the controls, as screens have: no control, no use.
+        s.scene(0)->addItem(new QRectItem(QRectF(400, 40, 30, 20), nullptr));
         auto *input = new DataDisplayItem;
         input->mode = 0;
         input->numeric.bUseMacro = true;

@@ -362,6 +362,14 @@ void TestAddrLib::answersFollowTheDriverFiles()
     QCOMPARE(d(mi, fx, "7999"), 1);
     QVERIFY(AddrLib::registerCode(mi, fx, block("D", "1"), &code));
     QCOMPARE(code, quint8(7));
+
+    // There but not to be opened: no driver, rather than one without registers.
+    const QString shut = f.env.path("Link/serial/MITSUBISHI/Mitsubishi_Shut.ini");
+    QVERIFY(write(shut, original));
+    QVERIFY(QFile::setPermissions(shut, QFileDevice::Permissions()));
+    if (QFile(shut).open(QIODevice::ReadOnly))
+        QSKIP("this user opens a file without read permission");
+    QCOMPARE(d(mi, "Mitsubishi_Shut", "1"), 9);
 }
 
 VTL_TEST_MAIN(TestAddrLib)

@@ -1390,13 +1390,13 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused_data()
     QTest::addColumn<int>("screens");
     QTest::addColumn<int>("switches");      // a screen, each beside a rectangle drawn into its picture
     QTest::addColumn<int>("lastSwitches");  // on the last screen
-    QTest::addColumn<int>("mode");          // 1 compile, 2 download, 3 offline simulation
+    QTest::addColumn<int>("mode");          // a CompileMode
     // The panel's control area holds 4096 records.
-    QTest::newRow("4096 records") << 82 << 50 << 46 << 3;
-    QTest::newRow("4097 records") << 82 << 50 << 47 << 3;
-    QTest::newRow("200 screens of 100 controls, 10000 records") << 200 << 50 << 50 << 3;
-    QTest::newRow("4097 records, download") << 82 << 50 << 47 << 2;
-    QTest::newRow("4097 records, compile alone") << 82 << 50 << 47 << 1;
+    QTest::newRow("4096 records") << 82 << 50 << 46 << int(CompileThenSimulator);
+    QTest::newRow("4097 records") << 82 << 50 << 47 << int(CompileThenSimulator);
+    QTest::newRow("200 screens of 100 controls, 10000 records") << 200 << 50 << 50 << int(CompileThenSimulator);
+    QTest::newRow("4097 records, download") << 82 << 50 << 47 << int(CompileThenDownload);
+    QTest::newRow("4097 records, compile alone") << 82 << 50 << 47 << int(CompileOnly);
 }
 
 void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
@@ -1429,7 +1429,7 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
     QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
     QSignalSpy simulator(&f.actions, &CompileActions::SignalStartsimulator);
     QSignalSpy download(&f.actions, &CompileActions::SignalStartDownload);
-    QVERIFY(f.actions.startCompileFor(mode));
+    QVERIFY(f.actions.startCompileFor(CompileMode(mode)));
     QVERIFY(f.waitDone());
     if (records > 4096) {
         QVERIFY(!f.succeeded());

@@ -25,7 +25,7 @@ struct NoFrame : TransferHost
 {
     QWidget *parentWidget() const override { return nullptr; }
     void saveProject() override {}
-    bool compileThen(int) override { return false; }
+    bool compileThen(CompileMode) override { return false; }
 };
 
 QByteArray compiledBytes(qsizetype size, quint32 seed)
@@ -305,7 +305,7 @@ private slots:
             downloadTrd usb(hooks);
             connect(&usb, &downloadTrd::information, &usb, [&usbTexts](const QString &t) { usbTexts << t; },
                     Qt::DirectConnection);
-            usb.setParams(0, QString(), false, false);
+            usb.setParams(0, QString());
             usb.start();
             QVERIFY(usb.wait(60000));
             usbOutcome = usb.outcome();
@@ -340,7 +340,7 @@ private slots:
             connect(&serial, &SerialDownLoadTrd::information, &serial,
                     [&serialTexts](const QString &t) { serialTexts << t; }, Qt::DirectConnection);
             serial.setComPort(0);
-            serial.setParams(0, QString(), false, false);
+            serial.setParams(0, QString());
             serial.start();
             QVERIFY(serial.wait(60000));
             serialOutcome = serial.outcome();

@@ -63,7 +63,7 @@ Run download(const DownloadProject &project, const std::function<void(SerialDown
     QObject::connect(&thread, &SerialDownLoadTrd::signalProgress, &thread,
                      [&run](int value) { run.progress << value; }, Qt::DirectConnection);
     thread.setComPort(0);
-    thread.setParams(0, QString(), false, false);
+    thread.setParams(0, QString());
     thread.setProject(project);
     thread.start();
     // A hang would show here; every wait of the line is bounded.
@@ -758,28 +758,6 @@ private slots:
         thread.setProject(project);
         QVERIFY(!thread.sendPlcDrivers());
         QCOMPARE(texts.last(), QStringLiteral("PLC驱动名称有误，请检查连接设置"));
-
-        project = f.project();
-        project.macroNames = {QStringLiteral("../Mac1")};
-        thread.setProject(project);
-        QCOMPARE(thread.buildMacroImage(), -1);
-        QVERIFY(texts.contains(QStringLiteral("Read Macro Error!")));
-
-        // Over 65,535 bytes a macro's size would not fit its header field.
-        f.put(QStringLiteral("script/Big.bin"), 65536, 3);
-        project.macroNames = {QStringLiteral("Big")};
-        thread.setProject(project);
-        QCOMPARE(thread.buildMacroImage(), -1);
-
-        // At most 100 macros go into the image.
-        project.macroNames.clear();
-        for (int i = 0; i < 120; ++i) {
-            f.put(QStringLiteral("script/M%1.bin").arg(i), 10, i);
-            project.macroNames << QStringLiteral("M%1").arg(i);
-        }
-        thread.setProject(project);
-        QCOMPARE(thread.buildMacroImage(), 1024 + 100 * 10);
-        QCOMPARE(quint8(thread.macroImage().at(0)), quint8(100));
     }
 };
 

@@ -46,7 +46,7 @@ class TestTransferActions : public QObject
             ++saves;
             project.setSaved(true);
         }
-        bool compileThen(int mode) override
+        bool compileThen(CompileMode mode) override
         {
             compiles << mode;
             return compileRuns;
@@ -358,11 +358,11 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("compileRuns");
         QTest::addColumn<int>("mode");
-        QTest::newRow("simulation") << false << true << true << 3;
-        QTest::newRow("simulation, unsaved: saved first") << false << false << true << 3;
-        QTest::newRow("simulation, no compile runs") << false << true << false << 3;
-        QTest::newRow("download") << true << true << true << 2;
-        QTest::newRow("download, no compile runs") << true << true << false << 2;
+        QTest::newRow("simulation") << false << true << true << int(CompileThenSimulator);
+        QTest::newRow("simulation, unsaved: saved first") << false << false << true << int(CompileThenSimulator);
+        QTest::newRow("simulation, no compile runs") << false << true << false << int(CompileThenSimulator);
+        QTest::newRow("download") << true << true << true << int(CompileThenDownload);
+        QTest::newRow("download, no compile runs") << true << true << false << int(CompileThenDownload);
     }
 
     void transfersThatCompileFirst()

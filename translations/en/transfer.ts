@@ -547,14 +547,6 @@
         <translation>Wrong answer from the panel</translation>
     </message>
     <message>
-        <source>宏指令%1的编译结果无法读取，请重新编译</source>
-        <translation>The compiled macro %1 cannot be read; compile again</translation>
-    </message>
-    <message>
-        <source>宏指令%1编译后超过65535字节，下位无法支持</source>
-        <translation>Macro %1 compiles to more than 65535 bytes, which the panel cannot hold</translation>
-    </message>
-    <message>
         <source>文件%1无法打开</source>
         <translation>File %1 cannot be opened</translation>
     </message>

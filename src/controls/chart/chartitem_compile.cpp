@@ -27,7 +27,7 @@ AddrUseInfo monitorUseChartitemcompile()
     return use;
 }
 
-qint32 packedChartitemcompile(const QColor &c) { return qint32(quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red())); }
+qint32 packedChartitemcompile(const QColor &c) { return qint32(ColorText::panelColor(c)); }
 qint32 packedChartitemcompile(const QString &text) { return packedChartitemcompile(ColorText::stringToColor(text)); }
 
 void rounded(const QRectF &r, qint16 &x, qint16 &y, qint16 &w, qint16 &h)

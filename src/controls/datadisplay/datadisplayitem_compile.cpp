@@ -22,8 +22,7 @@ AddrUseInfo useOfDatadisplayitemcompile(int dataCode)
 
 quint32 packed(const QString &colorText)
 {
-    const QColor c = ColorText::stringToColor(colorText);
-    return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
+    return ColorText::panelColor(ColorText::stringToColor(colorText));
 }
 
 qint16 truncated(double value) { return qint16(int(value)); }

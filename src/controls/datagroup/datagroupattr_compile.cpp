@@ -5,6 +5,7 @@
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/datagrouppara.h"
+#include "core/colortext.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ AddrUseInfo monitorUseDatagroupattrcompile()
     use.nUseKind = 1;
     use.nDataCode = 8;
     return use;
-}
-
-quint32 panelColor(const QColor &c)
-{
-    return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
 }
 
 } // namespace
@@ -68,7 +64,7 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int
     for (int i = 0; i < pens; ++i) {
         const TrendChannel &c = m_Channels.at(i);
         const int at = CTL_GROUP_PENS + i * CTL_GROUP_PEN_SIZE;
-        r.putI32(at + CTL_GROUP_PEN_COLOR, qint32(panelColor(c.cColor)));
+        r.putI32(at + CTL_GROUP_PEN_COLOR, qint32(ColorText::panelColor(c.cColor)));
         r.putU8(at + CTL_GROUP_PEN_STYLE, quint32(c.nWidth));
         r.putF64(at + CTL_GROUP_PEN_MAX, c.dMax);
         r.putF64(at + CTL_GROUP_PEN_MIN, c.dMin);

@@ -5,13 +5,6 @@
 #include <QDataStream>
 #include <QIODevice>
 
-namespace {
-
-// Colour, line style, maximum and minimum.
-constexpr int kChannelBytesDatagroupattrstream = 11 + 4 + 8 + 8;
-
-} // namespace
-
 void QTrendDataGroupAttr::save(QDataStream &out)
 {
     QVisableItem::save(out);
@@ -46,7 +39,7 @@ void QTrendDataGroupAttr::load(QDataStream &in)
     const QIODevice *device = in.device();
     if (m_ChannelCount < 0
         || (m_ChannelCount > 0 && device && !device->isSequential()
-            && qint64(m_ChannelCount) * kChannelBytesDatagroupattrstream > device->bytesAvailable())) {
+            && qint64(m_ChannelCount) * kTrendChannelStreamBytes > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/lebuffer.h"
 #include "format/historydatapara.h"
 #include "items/vtlitemdata.h"
+#include "core/colortext.h"
 
 QByteArray QHistoryDataShowAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
@@ -50,7 +51,7 @@ QByteArray QHistoryDataShowAttr::compileRecord(const ControlContext &project, in
     r.putI16(CTL_HISDATA_ROWS, m_RowCount);
     r.putI16(CTL_HISDATA_COLUMNS, columns);
     r.putI32(CTL_HISDATA_TEXT_COLOR,
-             qint32(quint32(m_TextColor.blue()) << 16 | quint32(m_TextColor.green()) << 8 | quint32(m_TextColor.red())));
+             qint32(ColorText::panelColor(m_TextColor)));
     for (int i = 0; i < m_ShowChannel.size() && i < CTL_HISDATA_MAX_CHANNELS; ++i)
         r.putU8(CTL_HISDATA_CHANNELS + i, m_ShowChannel.at(i) ? 1 : 0);
     // A table of time, date and 32 channels has 33 boundaries; the record holds 32.

@@ -12,15 +12,7 @@
 #include "core/lebuffer.h"
 #include "format/curve.h"
 #include "format/histrend.h"
-
-namespace {
-
-quint32 panelColorHistrendattrcompile(const QColor &c)
-{
-    return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
-}
-
-} // namespace
+#include "core/colortext.h"
 
 QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, const QStringList &channels,
                                         CompileState *state)
@@ -51,7 +43,7 @@ QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int scree
     r.putI16(CTL_HT_FONT_SIZE, qint16(d.m_X_FontSize));
     r.putI16(CTL_HT_WITH_SECONDS, qint16(d.m_X_TimeFormat));
     r.putI16(CTL_HT_DIVISIONS, qint16(d.m_X_Major));
-    r.putI32(CTL_HT_Y_AXIS_COLOR, qint32(panelColorHistrendattrcompile(d.m_Y_AxisColor)));
+    r.putI32(CTL_HT_Y_AXIS_COLOR, qint32(ColorText::panelColor(d.m_Y_AxisColor)));
     r.putI32(CTL_HT_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
     r.putI32(CTL_HT_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
     r.putI32(CTL_HT_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
@@ -74,7 +66,7 @@ QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int scree
                                            .arg(c.sName));
         }
         const int at = CTL_HT_PENS + k * CTL_HT_PEN_SIZE;
-        r.putI32(at + CTL_HT_PEN_COLOR, qint32(panelColorHistrendattrcompile(c.cColor)));
+        r.putI32(at + CTL_HT_PEN_COLOR, qint32(ColorText::panelColor(c.cColor)));
         r.putI32(at + CTL_HT_PEN_STYLE, c.nWidth);
         r.putI32(at + CTL_HT_PEN_CHANNEL, position < 0 ? int(channels.size()) : position);
         r.putF64(at + CTL_HT_PEN_MAX, c.dMax);

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Colour, line style, maximum, minimum and at least the length of the name.
-constexpr int kCurveBytes = 11 + 4 + 8 + 8 + 4;
+// A channel and at least the length of the name.
+constexpr int kCurveBytes = kTrendChannelStreamBytes + 4;
 
 } // namespace
 

@@ -24,11 +24,11 @@ QString colorTextOf(const QString &name)
     return ColorText::colorToString(color.isValid() ? color : QColor(0, 0, 0));
 }
 
-// The colour colorTextOf names, as a colour.
+// The colour colorTextOf names, as a colour: opaque, as the property editor sets colours.
 QColor colorOf(const QString &name)
 {
     const QColor color(name);
-    return color.isValid() ? color : QColor(0, 0, 0);
+    return color.isValid() ? QColor(color.red(), color.green(), color.blue()) : QColor(0, 0, 0);
 }
 
 QString songTi() { return QObject::tr("宋体"); }
@@ -54,6 +54,29 @@ void StaticTextItem::createDefaultPicture()
 
 QString StaticTextItem::typeName() const { return englishUi ? QObject::tr("Static text") : QObject::tr("静态文本"); }
 
+void StaticTextItem::applyEntry(const StaticTextProperty &e, QSimpleTextItem *text, QRectItem *frame)
+{
+    text->setFitSize(e.bFitSize);
+    text->setText(e.sText);
+    text->setPixelSize(e.nFontSize);
+    text->setTextColor(colorOf(e.sFontColor));
+    if (frame)
+        frame->setPattern(e.nPattern);
+    text->setBold(e.bBold);
+    text->setItalic(e.bItalic);
+    text->setUnderline(e.bUnderline);
+    text->setAlignment(e.nAlignment);
+    if (frame) {
+        frame->setFrontColor(colorOf(e.sFrontColor));
+        frame->setBackColor(colorOf(e.sBackColor));
+    }
+    text->setFontFamily(e.sFontFamily);
+    if (projectVersionInForce() > 111) {
+        text->setLetterSpacing(e.nLetterSpacing);
+        text->setAlpha(e.nAlpha);
+    }
+}
+
 void StaticTextItem::changeLanguage(int language)
 {
     if (language < 0 || language >= m_params.entries.size())
@@ -62,32 +85,16 @@ void StaticTextItem::changeLanguage(int language)
     const StaticTextProperty &e = m_params.entries.at(language);
     ItemPropertyEditor editor(this);
     if (FastPaths::on()) {
-        // The same properties in the same order on the parts the paths reach, each found once:
-        // an open refreshes every static text twice.
-        using P = ItemPropertyEditor::Property;
+        // The same properties in the same order as the paths below, by the parts' own setters,
+        // on the parts each found once. Parts of other kinds take the paths.
         QGraphicsItem *text = editor.part(QStringLiteral("mText"));
         QGraphicsItem *frame = editor.part(QStringLiteral("mFramRect"));
-        const auto set = [](QGraphicsItem *part, P property, const QVariant &value) {
-            if (part)
-                ItemPropertyEditor::set(part, property, value);
-        };
-        set(text, P::FitSize, e.bFitSize);
-        set(text, P::Text, e.sText);
-        set(text, P::FontSize, e.nFontSize);
-        set(text, P::FontColor, colorOf(e.sFontColor));
-        set(frame, P::Pattern, e.nPattern);
-        set(text, P::FontBold, e.bBold);
-        set(text, P::FontItalic, e.bItalic);
-        set(text, P::UnderLine, e.bUnderline);
-        set(text, P::Alignment, e.nAlignment);
-        set(frame, P::FrontColor, colorOf(e.sFrontColor));
-        set(frame, P::BackColor, colorOf(e.sBackColor));
-        set(text, P::Font, e.sFontFamily);
-        if (projectVersionInForce() > 111) {
-            set(text, P::WordInterval, e.nLetterSpacing);
-            set(text, P::Alpha, e.nAlpha);
+        auto *typedText = text && text->type() == QSimpleTextItem::Type ? dynamic_cast<QSimpleTextItem *>(text) : nullptr;
+        auto *typedFrame = frame && frame->type() == QRectItem::Type ? dynamic_cast<QRectItem *>(frame) : nullptr;
+        if (typedText && (typedFrame || !frame)) {
+            applyEntry(e, typedText, typedFrame);
+            return;
         }
-        return;
     }
     editor.setProperty(QStringLiteral("mText.bFitSize"), e.bFitSize);
     editor.setProperty(QStringLiteral("mText.Text"), e.sText);
@@ -116,7 +123,10 @@ void StaticTextItem::changeStatePicture(int state, int language)
 void StaticTextItem::changeState(int state, int language)
 {
     changeStatePicture(state, language);
-    changeLanguage(language);
+    // The same entry again leaves the parts as they are: each setter sets, and a fill made
+    // again from the same colours is the same fill. An open refreshes every text this way.
+    if (language != state || !FastPaths::on())
+        changeLanguage(language);
 }
 
 void StaticTextItem::setLanguageCount(int count)

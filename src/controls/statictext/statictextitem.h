@@ -6,6 +6,9 @@
 #include "controls/picturefacts.h"
 #include "controls/qvisableitem.h"
 
+class QRectItem;
+class QSimpleTextItem;
+
 // The text and look of a static text in one language. Colours are colour names ("#rrggbb").
 struct StaticTextProperty
 {
@@ -109,6 +112,8 @@ public:
     }
 
 private:
+    static void applyEntry(const StaticTextProperty &e, QSimpleTextItem *text, QRectItem *frame);
+
     StaticTextParams m_params;
     ItemTextList m_textCache;
 };

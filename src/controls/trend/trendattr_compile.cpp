@@ -11,6 +11,7 @@
 #include "core/lebuffer.h"
 #include "format/curve.h"
 #include "format/trend.h"
+#include "core/colortext.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIn
         const TrendChannel &c = channels.at(i);
         const int at = CTL_TREND_PENS + i * CTL_TREND_PEN_SIZE;
         r.putI32(at + CTL_TREND_PEN_COLOR,
-                 qint32(quint32(c.cColor.blue()) << 16 | quint32(c.cColor.green()) << 8 | quint32(c.cColor.red())));
+                 qint32(ColorText::panelColor(c.cColor)));
         r.putU8(at + CTL_TREND_PEN_STYLE, quint32(c.nWidth));
         r.putF64(at + CTL_TREND_PEN_MAX, c.dMax);
         r.putF64(at + CTL_TREND_PEN_MIN, c.dMin);

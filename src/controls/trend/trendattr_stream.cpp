@@ -9,9 +9,6 @@
 
 namespace {
 
-// Colour, line style, maximum and minimum.
-constexpr int kChannelBytes = 11 + 4 + 8 + 8;
-
 void writeAxisX(QDataStream &out, const XYDisplay &d)
 {
     out << d.m_X_ShowTicks << d.m_X_ShowYAxis << d.m_X_AxisColor << d.m_X_GridColor << qint16(d.m_X_Major)
@@ -58,7 +55,7 @@ void QTrendAttr::load(QDataStream &in)
     const QIODevice *device = in.device();
     if (nChannelCount > CTL_TREND_MAX_PENS
         || (nChannelCount > 0 && device && !device->isSequential()
-            && qint64(nChannelCount) * kChannelBytes > device->bytesAvailable())) {
+            && qint64(nChannelCount) * kTrendChannelStreamBytes > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -12,6 +12,7 @@
 #include "core/lebuffer.h"
 #include "format/curve.h"
 #include "format/xytrend.h"
+#include "core/colortext.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ AddrUseInfo monitorUseXytrendcompile()
     use.nUseKind = 1;
     use.nDataCode = 8;
     return use;
-}
-
-quint32 panelColorXytrendcompile(const QColor &c)
-{
-    return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
 }
 
 } // namespace
@@ -87,7 +83,7 @@ QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex
     for (int i = 0; i < pens; ++i) {
         const TrendChannel &c = m_Channels.at(i);
         const int at = CTL_XY_PENS + i * CTL_XY_PEN_SIZE;
-        r.putI32(at + CTL_XY_PEN_COLOR, qint32(panelColorXytrendcompile(c.cColor)));
+        r.putI32(at + CTL_XY_PEN_COLOR, qint32(ColorText::panelColor(c.cColor)));
         r.putU8(at + CTL_XY_PEN_STYLE, quint32(c.nWidth));
         r.putF64(at + CTL_XY_PEN_MAX, c.dMax);
         r.putF64(at + CTL_XY_PEN_MIN, c.dMin);

@@ -7,13 +7,6 @@
 
 #include "format/xytrend.h"
 
-namespace {
-
-// Colour, line style, maximum and minimum.
-constexpr int kChannelBytesXytrendstream = 11 + 4 + 8 + 8;
-
-} // namespace
-
 void XYtrend::save(QDataStream &out)
 {
     QVisableItem::save(out);
@@ -48,7 +41,7 @@ void XYtrend::load(QDataStream &in)
     const QIODevice *device = in.device();
     if (m_ChannelCount < 0 || m_ChannelCount > CTL_XY_MAX_PENS
         || (m_ChannelCount > 0 && device && !device->isSequential()
-            && qint64(m_ChannelCount) * kChannelBytesXytrendstream > device->bytesAvailable())) {
+            && qint64(m_ChannelCount) * kTrendChannelStreamBytes > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

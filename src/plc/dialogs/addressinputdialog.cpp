@@ -6,16 +6,13 @@
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "plc/addresstext.h"
+#include "format/compiledaddr.h"
 
 #include <QDebug>
 #include <QMessageBox>
 #include <QPushButton>
 
 int AddressInputDialog::pendingKind = 0;
-
-namespace {
-constexpr int kInternalLastAddressinputdialog = 4095;
-}
 
 AddressInputDialog::AddressInputDialog(PlcAddress *target, const QString &text, int kind, QWidget *parent)
     : QDialog(parent), m_target(target), m_kind(kind)
@@ -171,7 +168,7 @@ void AddressInputDialog::updateRadixAndRange()
     const int storage = ui->comboBox_storage->currentIndex();
     if (storage == 0) {
         ui->radix_index->setText(decimal);
-        ui->range_index->setText(QStringLiteral("0") + QStringLiteral("~") + QString::number(kInternalLastAddressinputdialog));
+        ui->range_index->setText(QStringLiteral("0") + QStringLiteral("~") + QString::number(INTERNAL_LAST));
         return;
     }
     const int d = ui->comboBox_protocol->currentIndex();
@@ -253,7 +250,7 @@ int AddressInputDialog::checkInputAddress()
         QString digits = t;
         while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
             digits.remove(0, 1);
-        if (digits.size() > 4 || digits.toInt() > kInternalLastAddressinputdialog)
+        if (digits.size() > 4 || digits.toInt() > INTERNAL_LAST)
             return AddrLib::OutOfRange;
         return AddrLib::Accepted;
     }

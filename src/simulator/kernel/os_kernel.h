@@ -32,6 +32,8 @@ int os_task_exists(uint8_t prio);
 int os_current_prio(void);  // -1 outside any task
 
 void os_time_dly(uint32_t ticks);
+// The tasks' pauses are written in milliseconds, whole ticks of OS_TICK_MS.
+#define OS_MS(ms) ((uint32_t)(ms) / OS_TICK_MS)
 uint32_t os_time_get(void);
 
 os_event *os_sem_create(uint16_t count);

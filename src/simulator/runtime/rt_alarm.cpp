@@ -32,14 +32,14 @@ uint8_t *bit_record(int n) { return bit_header() + ALARMPARA_BIT_RECORDS + ALARM
 uint8_t *word_record(int w) { return word_header() + ALARMPARA_COND_RECORDS + ALARMPARA_COND_RECORD_SIZE * w; }
 uint8_t *word_level(int w, int l) { return word_record(w) + ALARMPARA_COND_LEVELS + ALARMPARA_COND_LEVEL_SIZE * l; }
 
-double bit_value(int n) { return le_double(bit_record(n) + 8); }
-double bit_previous(int n) { return le_double(bit_record(n) + 16); }
-void set_bit_value(int n, double v) { put_le_double(bit_record(n) + 8, v); }
-double word_value(int w) { return le_double(word_record(w) + 4); }
-void set_word_value(int w, double v) { put_le_double(word_record(w) + 4, v); }
-double limit(int w, int l) { return le_double(word_level(w, l) + 4); }
+double bit_value(int n) { return le_double(bit_record(n) + ALARMPARA_BIT_RECORD_VALUE); }
+double bit_previous(int n) { return le_double(bit_record(n) + ALARMPARA_BIT_RECORD_PREVIOUS); }
+void set_bit_value(int n, double v) { put_le_double(bit_record(n) + ALARMPARA_BIT_RECORD_VALUE, v); }
+double word_value(int w) { return le_double(word_record(w) + ALARMPARA_COND_RECORD_VALUE); }
+void set_word_value(int w, double v) { put_le_double(word_record(w) + ALARMPARA_COND_RECORD_VALUE, v); }
+double limit(int w, int l) { return le_double(word_level(w, l) + ALARMPARA_COND_LEVEL_LIMIT); }
 double level_value(int w, int l) { return rt.alarm.level_value[w][l]; }
-bool level_used(int w, int l) { return word_level(w, l)[0] == 1; }
+bool level_used(int w, int l) { return word_level(w, l)[ALARMPARA_COND_LEVEL_USED] == 1; }
 
 // Low holds below its limit and, while low-low is used, not below low-low's; high above its
 // limit and, while high-high is used, not above high-high's. An unused level bounds nothing:
@@ -92,7 +92,9 @@ void table_text(char *out, long entry) {
 void alarm_text(char *out, int kind, int number, int level) {
   const int lan = rt.sys.nCurLan;
   if (lan == 0) {
-    memcpy(out, kind == 0 ? (const char *)bit_record(number) + 24 : (const char *)word_level(number, level) + 12, 50);
+    memcpy(out, kind == 0 ? (const char *)bit_record(number) + ALARMPARA_BIT_RECORD_TEXT
+                                : (const char *)word_level(number, level) + ALARMPARA_COND_LEVEL_TEXT,
+           ALARMPARA_TEXT_SIZE);
     return;
   }
   const long t = languages();
@@ -122,7 +124,7 @@ void raise_entry(int p, int number, int kind, int level) {
 void bit_alarm_raise(int p, int n) {
   rt.alarm.active.bit_active[n] = 1;
   raise_entry(p, n, 0, 0);
-  uint16_t screen = le16(bit_record(n) + 2);
+  uint16_t screen = le16(bit_record(n) + ALARMPARA_BIT_RECORD_JUMP);
   if (screen != 0xFFFF && screen != rt.sys.system_parameter[SP_CURRENT_SHEET]) {
     rt.screens.win.alarm_request[0] = 1;
     rt.screens.win.alarm_request_screen[0] = (int16_t)screen;
@@ -153,7 +155,7 @@ bool entry_stays(int number) {
       clears = bit_value(n) == 0.0 && bit_previous(n) == 1.0;
     if (!clears) return true;
     a.bit_active[n] = 0;
-    uint16_t screen = le16(bit_record(n) + 4);
+    uint16_t screen = le16(bit_record(n) + ALARMPARA_BIT_RECORD_BACK);
     if (screen != 0xFFFF) {
       rt.screens.win.alarm_request[1] = 1;
       rt.screens.win.alarm_request_screen[1] = (int16_t)screen;
@@ -200,11 +202,11 @@ void bit_raise_pass() {
       raise = v == 1.0;
     else if (mode == 2)
       raise = (long)v == n;
-    if (raise && bit_record(n)[0] == 1 && !a.bit_active[n] && a.count < ALARM_ACTIVE_CAPACITY) {
+    if (raise && bit_record(n)[ALARMPARA_BIT_RECORD_USED] == 1 && !a.bit_active[n] && a.count < ALARM_ACTIVE_CAPACITY) {
       bit_alarm_raise(a.count, n);
       ++a.count;
     }
-    put_le_double(bit_record(n) + 16, v);
+    put_le_double(bit_record(n) + ALARMPARA_BIT_RECORD_PREVIOUS, v);
   }
 }
 
@@ -220,7 +222,7 @@ void word_raise_pass() {
       }
       break;
     }
-    put_le_double(word_record(w) + 12, v);
+    put_le_double(word_record(w) + ALARMPARA_COND_RECORD_PREVIOUS, v);
   }
 }
 
@@ -254,13 +256,13 @@ void alarm_task_round(void) {
   if ((bits_enabled() || words_enabled()) && rt.alarm.warmup[0] == 20) alarm_scan();
 }
 
-// The alarm task: every 100 ms the scan, and the repeats of a held button and keypad key.
+// The alarm task: every 200 ms the scan, and the repeats of a held button and keypad key.
 void alarm_task(void *) {
   for (;;) {
     alarm_task_round();
     switch_repeat_round();
     keypad_repeat_round();
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }
 

@@ -111,7 +111,7 @@ bool special_requests(int port) {
 }
 
 void com_task_body(int port) {
-  os_time_dly(1000);
+  os_time_dly(OS_MS(2000));
   if (protocol(port) == 0 && sub_type(port) == 0) os_task_del(OS_PRIO_SELF);
   for (;;) {
     int cycle = CFG(port)[COM_CYCLE];
@@ -468,7 +468,7 @@ void com_forward(int to_port) {
 void com_slave_cycle(int port) {
   com_port_state &p = P(port);
   if (!p.master_frame_in) {
-    os_time_dly(20);
+    os_time_dly(OS_MS(40));
     return;
   }
   p.station = CFG(port)[COM_STATION];

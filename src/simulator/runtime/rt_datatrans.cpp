@@ -179,12 +179,12 @@ void datatrans_run(void) {
         e[TRANS_PASSES] = 0;
         // copies inside internal memory and to COM1; COM2 destinations are not served
         if (dst <= 1) copy_block(i);
-        os_time_dly(100);
+        os_time_dly(OS_MS(200));
       } else if (src == 1) {
         if (rt.comm.port[0].failed) return;
         if (++D().passes[i] < (uint32_t)period_of(i) * 5) continue;
         D().passes[i] = 0;
-        os_time_dly(100);
+        os_time_dly(OS_MS(200));
         queue_reads(i, 0);
       }
     } else if (e[TRANS_TRIGGER_TYPE] == 1) {

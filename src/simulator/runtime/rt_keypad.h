@@ -23,7 +23,7 @@ struct keypad_window_state {
   int32_t text_len;
   uint16_t decimal_slot;
   uint8_t rejected;
-  uint8_t escape_pending;  // a special target's Esc brings its window back after 100 ticks
+  uint8_t escape_pending;  // a special target's Esc brings its window back after 200 ms
   uint8_t deferred_delete[2];  // tasks 4 and 16, stopped when they let go of the kit lock
   gui_handle window, limits_line, entry;
   gui_handle keys[KEYPAD_KEYS_MAX];

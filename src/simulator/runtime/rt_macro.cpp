@@ -445,7 +445,7 @@ void macro_task(void *) {
   if (macro_count() == 0 || !M().enabled) os_task_del(OS_PRIO_SELF);
   for (;;) {
     macro_round();
-    os_time_dly(96);
+    os_time_dly(OS_MS(192));
   }
 }
 

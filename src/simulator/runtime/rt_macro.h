@@ -47,7 +47,7 @@ struct macro_state {
 int macro_count(void);
 void macro_load_config(void);
 void macro_task(void *);
-// One round of the macro task's steps (the task sleeps 96 ticks between them).
+// One round of the macro task's steps (the task sleeps 192 ms between them).
 void macro_round(void);
 // Queues a PLC read of a macro variable; false when the queue is full or holds it already.
 bool macro_queue_read(int port, int macro, int variable);

@@ -4,7 +4,9 @@
 #pragma once
 #include <stdint.h>
 
-enum { INTERNAL_SIZE = 4096, COM_QUEUE_MAX = 200, MOMENTARY_MAX = 200, SLOT_NONE = 300 };
+#include "format/compiledaddr.h"
+
+enum { INTERNAL_SIZE = INTERNAL_WORDS, COM_QUEUE_MAX = 200, MOMENTARY_MAX = 200, SLOT_NONE = 300 };
 
 struct com_write_entry {
   uint8_t device;

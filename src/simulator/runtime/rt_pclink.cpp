@@ -147,7 +147,7 @@ void pclink_round(void) {
   switch (L().state) {
     case LINK_UPLOAD_HISTORY:
       L().state = LINK_IDLE;
-      os_time_dly(300);
+      os_time_dly(OS_MS(600));
       upload_history();
       break;
     case LINK_PASSWORD_CHECK: {
@@ -182,14 +182,14 @@ void pclink_round(void) {
       break;
     case LINK_PANEL_TYPE:
       L().state = LINK_IDLE;
-      os_time_dly(10);
+      os_time_dly(OS_MS(20));
       prepare_panel_type();
       break;
     default: break;
   }
   if (L().recipe_upload == 1) {
     L().recipe_upload = 0;
-    os_time_dly(300);
+    os_time_dly(OS_MS(600));
     upload_recipes();
   }
 }
@@ -198,7 +198,7 @@ void pclink_task(void *) {
   if (!L().mailbox) L().mailbox = os_mbox_create(nullptr);
   for (;;) {
     pclink_round();
-    os_time_dly(300);
+    os_time_dly(OS_MS(600));
   }
 }
 
@@ -221,7 +221,7 @@ void message_round(bool with_project) {
       break;
     case 10:
       if (!with_project) break;
-      os_time_dly(80);
+      os_time_dly(OS_MS(160));
       L().mode = 11;
       startup_stop_runtime_tasks();
       show_message("Upload Data", "UpLoading.......\nPlease Wait......");
@@ -237,16 +237,16 @@ void message_round(bool with_project) {
 
 void pclink_transfer_message_task(void *) {
   L().mode = 0;
-  os_time_dly(3);
+  os_time_dly(OS_MS(6));
   for (;;) {
     message_round(true);
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }
 
 void pclink_transfer_message_idle(void *) {
   for (;;) {
     message_round(false);
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }

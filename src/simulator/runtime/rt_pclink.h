@@ -48,7 +48,7 @@ struct pclink_state {
   uint8_t history_image[PCLINK_HISTORY_IMAGE_SIZE];
 };
 
-// One round of the PC link task's duties (the task sleeps 300 ticks between them).
+// One round of the PC link task's duties (the task sleeps 600 ms between them).
 void pclink_round(void);
 // Builds the history upload image from the collection; its length.
 uint32_t pclink_history_image(void);

@@ -4,7 +4,7 @@
 #pragma once
 #include <stdint.h>
 
-enum { SAMPLING_ROUND_TICKS = 100 };
+enum { SAMPLING_ROUND_TICKS = 100 };  // 200 ms of 2 ms ticks
 
 struct sampling_state {
   uint16_t recipe_seen;

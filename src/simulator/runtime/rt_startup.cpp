@@ -20,11 +20,11 @@ struct task_row {
 };
 
 void task_idle_long(void *) {
-  for (;;) os_time_dly(2000);
+  for (;;) os_time_dly(OS_MS(4000));
 }
 
 void task_idle_short(void *) {
-  for (;;) os_time_dly(1000);
+  for (;;) os_time_dly(OS_MS(2000));
 }
 
 const task_row kTasks[] = {
@@ -53,7 +53,7 @@ void start_task(void *) {
   os_stat_init();
   for (;;) {
     refresh_panel_clock();
-    os_time_dly(800);
+    os_time_dly(OS_MS(1600));
   }
 }
 

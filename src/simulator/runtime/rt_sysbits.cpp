@@ -190,6 +190,6 @@ void sysbits_task(void *) {
     system_bits_service();
     system_words_service();
     if (rt.services.data_trans_count > 0) datatrans_run();
-    os_time_dly(200);
+    os_time_dly(OS_MS(400));
   }
 }

@@ -163,7 +163,7 @@ void tasks_ui(void *) {
     window_serve_screen_request();
     window_serve_alarm_screen_requests();
     display_publish();
-    os_time_dly(rt.services.transfer_message_state ? 100 : 20);
+    os_time_dly(OS_MS(rt.services.transfer_message_state ? 200 : 40));
   }
 }
 
@@ -221,7 +221,7 @@ void tasks_dispatcher(void *) {
     rt.tasks.dispatcher_busy = 0;
     if (rt.tasks.dispatcher_wait) os_sem_post(rt.tasks.dispatcher_sem);
     display_publish();
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }
 
@@ -248,13 +248,13 @@ void tasks_housekeeping(void *) {
       H.blink_count = 0;
       SP()[SP_BLINK_PHASE] = SP()[SP_BLINK_PHASE] ? 0 : 1;
     }
-    os_time_dly(100);
+    os_time_dly(OS_MS(200));
   }
 }
 
 void tasks_statistics(void *) {
   for (;;) {
-    os_time_dly(1000);
+    os_time_dly(OS_MS(2000));
     rt.memory.internal_words_w[3994] = (uint16_t)rt.services.port[0].replies;
     rt.memory.internal_words_w[3995] = (uint16_t)rt.services.port[1].replies;
     rt.services.port[0].replies = rt.services.port[1].replies = 0;

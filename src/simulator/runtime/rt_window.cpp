@@ -103,7 +103,7 @@ void window_restore_displayed_values(int mode, int screen) {
 void window_change_screen(int screen) {
   if (SP()[SP_POPUP_OPEN]) {
     window_close_popup();
-    sleep_ticks(500);
+    sleep_ticks(OS_MS(1000));
   }
   window_save_displayed_values(SP()[SP_CURRENT_SHEET], 0);
   message_window_close();
@@ -213,7 +213,7 @@ void window_serve_alarm_screen_requests(void) {
     if (target >= 0 && target < screen_count()) {
       if (SP()[SP_POPUP_OPEN]) {
         window_close_popup();
-        if (k == 0) sleep_ticks(500);
+        if (k == 0) sleep_ticks(OS_MS(1000));
         WIN().screen_busy = 1;
         return;
       }
