@@ -166,6 +166,8 @@ public:
     static QGraphicsItem *itemAtPoint(const QGraphicsScene *scene, const QPointF &pos,
                                       const QTransform &device = QTransform());
     void addItemWithZ(QGraphicsItem *item, double z = -1);
+    // Room for count more items to join without the join order growing at each.
+    void reserveItems(qsizetype count) { joinOrder.reserve(joinOrder.size() + count); }
     double topZValue() const;
     void removeItemAndTrackers(QGraphicsItem *item);
     void setScreenRect(const QRectF &rect);

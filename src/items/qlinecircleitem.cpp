@@ -66,7 +66,7 @@ QDataStream &operator>>(QDataStream &stream, QLineCircleItem *item)
     const VtlLineStream::Fields f = VtlLineStream::read(stream);
     if (StreamGeometry::refuse(stream, StreamGeometry::fits(f.pos)))
         return stream;
-    VtlLineStream::applyFirst(item, f);
+    VtlLineStream::applyFirst(item, f, VtlLineStream::pen(f));
     // The stored path carries its head already: with the code in place first, the rebuild
     // takes that head off before it puts the new one on.
     item->VtlDrawItemBase::endArrow = f.endArrow;

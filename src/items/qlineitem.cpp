@@ -77,11 +77,16 @@ void QLineItem::cloneInto(QLineItem *copy) const
     copy->itemId = itemId;
 }
 
+void QLineItem::shapePen(QPen &pen, int code)
+{
+    pen.setCapStyle(code == 1 ? Qt::RoundCap : code == 2 ? Qt::SquareCap : Qt::FlatCap);
+}
+
 void QLineItem::setEndShape(int code)
 {
     m_endShape = code;
     QPen p = pen();
-    p.setCapStyle(code == 1 ? Qt::RoundCap : code == 2 ? Qt::SquareCap : Qt::FlatCap);
+    shapePen(p, code);
     setPen(p);
 }
 

@@ -23,6 +23,8 @@ public:
     virtual void compileItem(int, void *, int) {}
 
     void setEndShape(int code);
+    // The pen cap an end shape code gives.
+    static void shapePen(QPen &pen, int code);
     int endShape();
 
     // Set by the select tool around a vertex drag with Shift held.

@@ -50,20 +50,27 @@ inline Fields read(QDataStream &stream)
     return f;
 }
 
-// Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type. The
-// pen is set once, as the colour, width, alpha and line type setters would leave it one by
-// one: each pen set costs the item a geometry change.
-template <class Line>
-void applyFirst(Line *item, const Fields &f)
+// The pen the colour, width, alpha and line type setters would leave one by one. Made from
+// the colour, it costs one allocation rather than one per setter; the width goes through
+// setWidth as vtlDefaultPen's does, so a width out of range is refused alike.
+inline QPen pen(const Fields &f)
 {
-    QPen pen = vtlDefaultPen();
     QColor color = f.penColor;
     color.setAlpha(f.alpha);
-    pen.setColor(color);
+    QPen pen(color);
+    pen.setWidth(0);
     pen.setWidth(f.penWidth);
     Qt::PenStyle style;
     if (vtlPenStyleForLineType(f.lineType, &style))
         pen.setStyle(style);
+    return pen;
+}
+
+// Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type. The
+// pen is set once: each pen set costs the item a geometry change.
+template <class Line>
+void applyFirst(Line *item, const Fields &f, const QPen &pen)
+{
     item->setPath(f.path);
     item->setPenAndLineType(pen, f.lineType);
     item->setPos(f.pos);
@@ -87,7 +94,10 @@ void readInto(QDataStream &stream, Line *item)
     const Fields f = read(stream);
     if (StreamGeometry::refuse(stream, StreamGeometry::fits(f.pos)))
         return;
-    applyFirst(item, f);
+    // The pen comes with its end shape already, so setEndShape finds nothing left to change.
+    QPen shaped = pen(f);
+    Line::shapePen(shaped, f.endShape);
+    applyFirst(item, f, shaped);
     item->setEndArrow(f.endArrow);
     item->setEndShape(f.endShape);
     applyLast(item, f);

@@ -11,10 +11,8 @@ void VtlPolylineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     paintLine(painter, option);
 }
 
-void VtlPolylineItem::setEndShape(int code)
+void VtlPolylineItem::shapePen(QPen &p, int code)
 {
-    m_endShape = code;
-    QPen p = pen();
     if (code == 1) {
         p.setJoinStyle(Qt::RoundJoin);
         p.setCapStyle(Qt::RoundCap);
@@ -25,6 +23,13 @@ void VtlPolylineItem::setEndShape(int code)
         p.setJoinStyle(Qt::MiterJoin);
         p.setCapStyle(Qt::FlatCap);
     }
+}
+
+void VtlPolylineItem::setEndShape(int code)
+{
+    m_endShape = code;
+    QPen p = pen();
+    shapePen(p, code);
     setPen(p);
 }
 

@@ -13,6 +13,8 @@ public:
     void compileItem(int, void *, int) {}
 
     void setEndShape(int code);
+    // The pen join and cap an end shape code gives.
+    static void shapePen(QPen &pen, int code);
     int endShape();
 
 protected:

@@ -136,7 +136,9 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
             in >> present >> z;
             continue;
         }
-        QGraphicsItem *item = ItemStream::readItem(in, code);
+        // A shape comes without its flags: they are set once below, as each set notifies it.
+        QGraphicsItem *item = ItemStream::isShapeCode(code) ? ItemStream::readPart(in, code)
+                                                            : ItemStream::readItem(in, code);
         if (!item)
             break;
         double z = 0;
@@ -170,6 +172,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
         scene->sceneValues[i] = values[i];
     if (added)
         added->reserve(added->size() + entries.size());
+    scene->reserveItems(entries.size());
 
     // The block lists the items topmost first, and of two that share a z the scene puts the
     // later one on top: they join from the bottom up, so the stacking comes back as it was.
@@ -177,7 +180,9 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
         const Entry &e = *it;
         QGraphicsItem::GraphicsItemFlags flags = e.item->flags() | QGraphicsItem::ItemIsSelectable;
         flags.setFlag(QGraphicsItem::ItemIsMovable, e.movable);
-        e.item->setFlags(flags);
+        // Most items come from their constructor with these flags already: a set notifies.
+        if (flags != e.item->flags())
+            e.item->setFlags(flags);
         refreshBeforeAdd(e.code, e.item, library);
         scene->addItemWithZ(e.item, e.z);
         if (added && e.item->scene() == scene)

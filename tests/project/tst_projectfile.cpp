@@ -23,6 +23,10 @@
 #include "editor/vtldrawscene.h"
 #include "items/controlids.h"
 #include "items/qitemgroup.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
@@ -75,6 +79,8 @@ private slots:
     void roundTripKeepsEveryItem();
     void everyControlShowsAfterAnOpenWhatItShowedWhenSaved();
     void everyScreenOfEveryKindReadsAlikeOnEitherDevice();
+    void linesOpenAsTheyWereDrawn();
+    void eachItemOpensWithTheFlagsOfItsOwnRead();
     void everyFieldOfEachScreenComesBackItsOwn();
     void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
@@ -350,6 +356,145 @@ void TestProjectFile::everyScreenOfEveryKindReadsAlikeOnEitherDevice()
             QCOMPARE(b->topLevelItems().size(), 0);
         }
     }
+}
+
+namespace {
+
+QImage paintedScene(QGraphicsScene *scene)
+{
+    QImage image(360, 260, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+    return image;
+}
+
+template <class Line>
+Line *drawnLine(int i)
+{
+    QPainterPath path(QPointF(10 + 7 * i, 12 + 9 * i));
+    path.lineTo(QPointF(80 + 11 * i, 30 + 13 * i));
+    if (i % 3 == 1)
+        path.lineTo(QPointF(40 + 5 * i, 90 + 6 * i));
+    auto *line = new Line(path, nullptr);
+    line->setLineColor(QColor(20 + 30 * i, 200 - 17 * i, 60 + 11 * i));
+    line->setAlpha(255 - 19 * i);
+    line->setLineWidth(1 + i % 4);
+    line->setLineType(1 + i % 5);
+    line->setEndArrow(i % 4);
+    line->setEndShape(i % 3);
+    line->setPos(3 * i, 2 * i);
+    line->setVisible(i % 5 != 4);
+    line->setName(i % 2 ? QStringLiteral("line%1").arg(i) : QString());
+    VtlItemData::set(line, VtlItemData::Kind, i % 3);
+    VtlItemData::set(line, VtlItemData::Addresses, i % 2 ? QStringList{QStringLiteral("LW%1").arg(i)} : QStringList());
+    line->itemId = 500 + i;
+    // As the drawing tools leave it.
+    line->setFlags(line->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    return line;
+}
+
+} // namespace
+
+// Lines of every class, end shape and arrow, half locked, with stacking set apart: each opens
+// with the pen, path, flags, data, stacking and look it was drawn with, on either device.
+void TestProjectFile::linesOpenAsTheyWereDrawn()
+{
+    VtlDrawScene drawn;
+    drawn.setScreenRect(QRectF(0, 0, 360, 260));
+    QList<QGraphicsItem *> lines;
+    for (int i = 0; i < 12; ++i) {
+        QGraphicsItem *line = nullptr;
+        switch (i % 4) {
+        case 0: line = drawnLine<QLineItem>(i); break;
+        case 1: line = drawnLine<QFoldLineItem>(i); break;
+        case 2: line = drawnLine<QFreeLineItem>(i); break;
+        default: line = drawnLine<QLineCircleItem>(i); break;
+        }
+        // Two share a z: the later drawn stays on top.
+        drawn.addItemWithZ(line, i == 7 ? 3 : 20 - i);
+        lines << line;
+    }
+    // Painted before the lock puts its marks on.
+    const QImage look = paintedScene(&drawn);
+    for (int i = 1; i < lines.size(); i += 2)
+        lines.at(i)->setSelected(true);
+    drawn.lockSelection(true);
+    drawn.clearSelection();
+    const QByteArray bytes = sceneBytes(&drawn);
+    const QList<QGraphicsItem *> before = drawn.topLevelItems();
+    for (const bool opened : {false, true}) {
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
+        pinStreamVersion(in);
+        VtlDrawScene back;
+        QVERIFY(SceneStream::readScene(in, &back));
+        QCOMPARE(sceneBytes(&back), bytes);
+        const QList<QGraphicsItem *> after = back.topLevelItems();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < after.size(); ++i) {
+            const auto *a = static_cast<QGraphicsPathItem *>(before.at(i));
+            const auto *b = static_cast<QGraphicsPathItem *>(after.at(i));
+            const QByteArray at = QByteArray::number(i) + (opened ? " opened" : " buffer");
+            QVERIFY2(a->type() == b->type(), at);
+            QVERIFY2(a->pen() == b->pen(), at);
+            QVERIFY2(a->path() == b->path(), at);
+            // The lock's mark, which follows its item, comes with the open's refresh, not the read.
+            QCOMPARE(b->flags(), a->flags() & ~QGraphicsItem::ItemSendsScenePositionChanges);
+            QVERIFY2(a->zValue() == b->zValue() && a->pos() == b->pos() && a->isVisible() == b->isVisible(), at);
+            QVERIFY2(VtlItemData::name(a) == VtlItemData::name(b) && VtlItemData::kind(a) == VtlItemData::kind(b)
+                         && VtlItemData::addresses(a) == VtlItemData::addresses(b), at);
+            QVERIFY2(VtlDrawScene::drawBase(before.at(i))->itemId
+                         == VtlDrawScene::drawBase(after.at(i))->itemId, at);
+        }
+        QCOMPARE(paintedScene(&back), look);
+    }
+}
+
+// Every top-level item of every kind opens with the flags a read of that item alone gives it,
+// movable as it was stored.
+void TestProjectFile::eachItemOpensWithTheFlagsOfItsOwnRead()
+{
+    Project p;
+    QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
+    const ProjectContext::Scope working(p);
+    int locked = 0, compared = 0;
+    for (VtlDrawScene *scene : std::as_const(p.sceneList)) {
+        // Half of each screen locked, so both flag sets are met for every kind.
+        const QList<QGraphicsItem *> items = scene->topLevelItems();
+        scene->clearSelection();
+        for (int i = 0; i < items.size(); i += 2)
+            items.at(i)->setSelected(true);
+        scene->lockSelection(true);
+        scene->clearSelection();
+        const QByteArray bytes = sceneBytes(scene);
+        EitherDevice device(bytes, true);
+        QDataStream in(device.device());
+        pinStreamVersion(in);
+        VtlDrawScene back;
+        QVERIFY(SceneStream::readScene(in, &back));
+        const QList<QGraphicsItem *> after = back.topLevelItems();
+        QCOMPARE(after.size(), items.size());
+        for (int i = 0; i < after.size(); ++i) {
+            QGraphicsItem *item = items.at(i);
+            QByteArray one;
+            {
+                QDataStream out(&one, QIODevice::WriteOnly);
+                pinStreamVersion(out);
+                ItemStream::writeItem(out, item);
+            }
+            QDataStream alone(one);
+            pinStreamVersion(alone);
+            std::unique_ptr<QGraphicsItem> single(ItemStream::readItem(alone, ItemStream::recordCode(item)));
+            QVERIFY(single);
+            QGraphicsItem::GraphicsItemFlags expected = single->flags() | QGraphicsItem::ItemIsSelectable;
+            expected.setFlag(QGraphicsItem::ItemIsMovable, bool(item->flags() & QGraphicsItem::ItemIsMovable));
+            locked += !(expected & QGraphicsItem::ItemIsMovable);
+            QCOMPARE(after.at(i)->flags(), expected);
+            ++compared;
+        }
+    }
+    QVERIFY(locked > 0 && locked < compared);
 }
 
 // Two screens and a window whose every field of the screen record differs from its default and
