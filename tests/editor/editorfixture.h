@@ -4,6 +4,8 @@
 // would show (status fields, enabled actions, combos), and stands for the tree as well.
 #include "controllers/editor/editoractions.h"
 #include "controllers/editor/editorhost.h"
+#include "core/systemparams.h"
+#include "editor/itemdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 #include "mainwindow/mygraphicsview.h"
@@ -146,3 +148,15 @@ struct EditorFixture
         project.undoStack->clear();
     }
 };
+
+// A 4.3-inch project in Chinese and English whose double clicks and tools open the real dialogs,
+// as the dialog tests walk them.
+inline void openControlDialogsOnA43InchProject(EditorFixture &f)
+{
+    auto *params = new SystemParams;
+    params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    params->sSizeText = QStringLiteral("4.3");
+    f.project.replaceRecords(params, nullptr, nullptr);
+    ItemDialogs::clear();
+    EditorActions::installItemDialogs();
+}

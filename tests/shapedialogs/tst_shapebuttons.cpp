@@ -91,12 +91,7 @@ private slots:
     {
         env = new TestEnv;
         f = new EditorFixture;
-        auto *params = new SystemParams;
-        params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-        params->sSizeText = QStringLiteral("4.3");
-        f->project.replaceRecords(params, nullptr, nullptr);
-        ItemDialogs::clear();
-        EditorActions::installItemDialogs();
+        openControlDialogsOnA43InchProject(*f);
         boxes.clear();
         fill = nullptr;
         pressOk = true;
