@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <optional>
 
 using namespace ControlFixture;
 
@@ -218,6 +219,18 @@ void TestStaticText::languageShownFollowsEntries()
     t->setTextParams(p);
     t->changeLanguage(0);
     QCOMPARE(text->textColor(), QColor(0, 0, 0));
+    // A text whose text part is gone (a damaged file) still takes its frame's look, on either way.
+    for (bool fast : {true, false}) {
+        std::optional<FastPaths::Off> slow;
+        if (!fast)
+            slow.emplace();
+        auto bare = fullText(2);
+        delete textPart(*bare);
+        QVERIFY(!textPart(*bare));
+        bare->changeLanguage(1);
+        QCOMPARE(bare->currentLanguage(), 1);
+        QCOMPARE(backPart(*bare)->backColor().rgb(), QColor(0, 255, 0).rgb());
+    }
 }
 
 void TestStaticText::languageSwitchGivesWhatTheLongWayGives_data()
