@@ -405,15 +405,23 @@ void TestItemPaint::vectorPictureDrawsAsQtsSvgItem()
         source = path;
     }
     VectorPicture *ours = ItemStream::makeSvgItem(source);
-    auto *theirs = new QGraphicsSvgItem;
-    if (ours->renderer()->isValid() || QFileInfo(source).isFile())
-        theirs->setSharedRenderer(ours->renderer());
+    // Qt's item keeps its pixels by the address of the view it was drawn in; a view made at a
+    // dead one's address would be shown the dead one's pixels, so each round has a new item.
+    const auto makeTheirs = [&] {
+        auto *item = new QGraphicsSvgItem;
+        if (ours->renderer()->isValid() || QFileInfo(source).isFile())
+            item->setSharedRenderer(ours->renderer());
+        return item;
+    };
+    QGraphicsSvgItem *theirs = makeTheirs();
     QCOMPARE(ours->renderer()->isValid(), drawn);
     QCOMPARE(ours->boundingRect(), theirs->boundingRect());
     QCOMPARE(ours->type(), theirs->type());
     QCOMPARE(ItemStream::svgSourcePath(ours, nullptr), source);
 
     for (bool selected : {false, true}) {
+        delete theirs;
+        theirs = makeTheirs();
         QImage pictures[2];
         QImage shown[2];
         QGraphicsItem *items[2] = {ours, theirs};
