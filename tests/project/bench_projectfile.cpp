@@ -510,7 +510,9 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
     measure(QStringLiteral("save to a file with fsync, %1").arg(of), screens, saveDisk, saveDiskFloor, 1.5);
     measure(QStringLiteral("ProjectFile::read, %1").arg(of), screens, open, openFloor, 1.5);
     if (withWindow) {
-        measure(QStringLiteral("File > Open until painted, %1").arg(of), screens, windowOpen, openFloor, 2.0);
+        // The goal is against the fresh process's read: the studio's first open gets its memory
+        // from the system as that read does. Against this process's warm heap it is for scale.
+        measure(QStringLiteral("File > Open until painted, %1").arg(of), screens, windowOpen, openFloor, 0);
         measure(QStringLiteral("File > Open until painted against a fresh process's read, %1").arg(of), screens,
                 windowOpen, freshFloor, 2.0);
     }
