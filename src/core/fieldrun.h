@@ -125,10 +125,27 @@ inline void decode(Memory &m, QString &v, const QDataStream &)
         return;
     }
     const qsizetype length = qsizetype(bytes / 2);
+    const bool swapped = m.bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian);
+    // A field that already holds the stored text keeps it: most addresses an open reads are
+    // the default one its reader starts from, and a copy of each would be thousands of
+    // allocations.
+    if (v.size() == length && !v.isNull()) {
+        const ushort *have = v.utf16();
+        qsizetype i = 0;
+        for (quint16 c; i < length; ++i) {
+            std::memcpy(&c, m.at + 2 * i, 2);
+            if ((swapped ? qbswap(c) : c) != have[i])
+                break;
+        }
+        if (i == length) {
+            m.at += bytes;
+            return;
+        }
+    }
     v = QString(length, Qt::Uninitialized);
     std::memcpy(v.data(), m.at, bytes);
     m.at += bytes;
-    if (m.bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+    if (swapped) {
         quint16 *c = reinterpret_cast<quint16 *>(v.data());
         for (qsizetype i = 0; i < length; ++i)
             c[i] = qbswap(c[i]);
