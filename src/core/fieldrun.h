@@ -130,11 +130,12 @@ inline void decode(Memory &m, QString &v, const QDataStream &)
     // the default one its reader starts from, and a copy of each would be thousands of
     // allocations.
     if (v.size() == length && !v.isNull()) {
-        const ushort *have = v.utf16();
+        // constData, not utf16: that one copies a literal to give it an ending zero.
+        const QChar *have = v.constData();
         qsizetype i = 0;
         for (quint16 c; i < length; ++i) {
             std::memcpy(&c, m.at + 2 * i, 2);
-            if ((swapped ? qbswap(c) : c) != have[i])
+            if ((swapped ? qbswap(c) : c) != have[i].unicode())
                 break;
         }
         if (i == length) {
