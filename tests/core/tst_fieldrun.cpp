@@ -184,6 +184,10 @@ void TestFieldRun::readsAsTheStreamDoes()
                 qint32 next = 0;
                 b >> next;
                 QCOMPARE(next, 77);
+                // A text the field held is kept as it was, not copied.
+                const QString held = stale().text;
+                if (text == held)
+                    QCOMPARE(ours.text.constData(), held.constData());
             }
         }
     }
