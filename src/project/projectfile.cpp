@@ -299,6 +299,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
              QMessageBox::Information);
     };
     const PictureFileScope pictures;
+    const LoadedFonts fonts;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         failOpen();
