@@ -1,5 +1,6 @@
 #include "core/colortext.h"
 
+#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
 
@@ -46,7 +47,7 @@ QString colorToString(const QColor &color)
 QColor stringToColor(const QString &text)
 {
     int rgb[3];
-    if (colorTextPlainRgb(text, rgb))
+    if (FastPaths::on() && colorTextPlainRgb(text, rgb))
         return QColor(rgb[0], rgb[1], rgb[2], 255);
     const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
     if (parts.size() < 3)

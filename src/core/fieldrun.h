@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/fastpaths.h"
 #include "core/memoryreader.h"
 
 // A run of fields decoded straight from the bytes of the open's device: QDataStream asks its
@@ -129,7 +130,7 @@ inline void decode(Memory &m, QString &v, const QDataStream &)
     // A field that already holds the stored text keeps it: most addresses an open reads are
     // the default one its reader starts from, and a copy of each would be thousands of
     // allocations.
-    if (v.size() == length && !v.isNull()) {
+    if (v.size() == length && !v.isNull() && FastPaths::on()) {
         // constData, not utf16: that one copies a literal to give it an ending zero.
         const QChar *have = v.constData();
         qsizetype i = 0;

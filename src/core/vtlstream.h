@@ -97,7 +97,7 @@ inline QFont readLoadedFont(QDataStream &in)
     const FieldRun::detail::InPlace at = kept && in.status() == QDataStream::Ok ? FieldRun::detail::inPlace(in)
                                                                                  : FieldRun::detail::InPlace{};
     const qsizetype size = kept ? kept->bytes.size() : 0;
-    if (at.reader && size > 0 && kept->version == in.version() && kept->order == in.byteOrder()
+    if (at.reader && size > 0 && FastPaths::on() && kept->version == in.version() && kept->order == in.byteOrder()
         && kept->precision == in.floatingPointPrecision() && at.m.end - at.m.at >= size
         && std::memcmp(at.m.at, kept->bytes.constData(), size_t(size)) == 0) {
         at.reader->seek(at.from + size);

@@ -24,6 +24,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/fastpaths.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
@@ -235,7 +236,7 @@ public:
                 }
             }
         }
-        if (held.isEmpty()) {
+        if (held.isEmpty() && FastPaths::on()) {
             handOut();
         } else if (!given.isEmpty()) {
             // The numbers handed out may be held here: all are given again at the end, with
@@ -257,7 +258,7 @@ public:
             else
                 ControlIds::setIdOnBare(d.item, numbering.next(d.prefix));
         }
-        if (held.isEmpty())
+        if (held.isEmpty() && FastPaths::on())
             given += due;
         due.clear();
     }

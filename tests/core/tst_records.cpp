@@ -228,6 +228,8 @@ void TestRecords::stringToColor_data()
     QTest::newRow("extra part ignored") << "1+2+3+4" << QColor(1, 2, 3);
     QTest::newRow("not a number") << "x+2+3" << QColor(0, 2, 3);
     QTest::newRow("all differ") << "12+200+7" << QColor(12, 200, 7);
+    QTest::newRow("one digit each") << "1+2+3" << QColor(1, 2, 3);
+    QTest::newRow("two digits each") << "10+99+45" << QColor(10, 99, 45);
     QTest::newRow("bounds") << "0+255+0" << QColor(0, 255, 0);
     QTest::newRow("leading zeros") << "007+010+255" << QColor(7, 10, 255);
     QTest::newRow("trailing plus") << "1+2+3+" << QColor(1, 2, 3);
