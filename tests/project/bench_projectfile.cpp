@@ -536,6 +536,8 @@ int main(int argc, char **argv)
     if (argc == 3 && (qstrcmp(argv[1], "--read") == 0 || qstrcmp(argv[1], "--save") == 0)) {
         TestEnv env;
         env.copyFromProgramDir("model.dat");
+        // The gallery's pictures are found in the program folder, as in the timed runs.
+        env.copyFromProgramDir("Extern");
         Project project;
         if (!ProjectFile::read(project, QString::fromLocal8Bit(argv[2])))
             return 1;
