@@ -461,8 +461,23 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
 bool skipSvgRecord(QDataStream &in, QString *path, QRectF *sceneRect)
 {
     SvgRecord r;
-    if (!readSvgFields(in, r))
+    FieldRun::read(in, r.path, r.z, r.rect, r.pos, r.visible, r.kind);
+    if (in.status() != QDataStream::Ok || !StreamGeometry::fits(r.z) || !StreamGeometry::fits(r.rect)
+        || !StreamGeometry::fits(r.pos))
         return false;
+    // The address list is passed over where it lies; anything not plainly whole is left to
+    // the ordinary read.
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(in);
+    if (!here.reader)
+        return false;
+    const qint32 count = here.m.integer<qint32>();
+    if (count < 0 || count > kMaxCount)
+        return false;
+    for (qint32 i = 0; i < count && here.m.ok; ++i)
+        FieldRun::detail::skipText(here.m);
+    if (!here.m.ok)
+        return false;
+    here.advance();
     thread_local auto *measure = new MeasureItem;
     measure->bounds = VectorPicture::boundsOf(sharedRenderer(r.path));
     measure->setTransform(QTransform());

@@ -282,8 +282,22 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
 bool QPixmapItem::skipStored(QDataStream &stream, QRectF *sceneRect)
 {
     StoredPixmap s;
-    if (!readStoredPixmap(stream, s) || stream.status() != QDataStream::Ok)
+    FieldRun::read(stream, s.z, s.rect);
+    readPixmapField(stream, s.picture);
+    // The name and the address list are passed over where they lie; anything not plainly
+    // whole is left to the ordinary read.
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader || stream.status() != QDataStream::Ok)
         return false;
+    FieldRun::detail::Memory &m = here.m;
+    FieldRun::detail::decode(m, s.pos, stream);
+    FieldRun::detail::decode(m, s.visible, stream);
+    FieldRun::detail::skipText(m);
+    FieldRun::detail::decode(m, s.kind, stream);
+    using namespace StreamGeometry;
+    if (!FieldRun::detail::skipTextList(m) || !(fits(s.z) && fitsExtent(s.rect) && fits(s.pos)))
+        return false;
+    here.advance();
     // Measured by an item of Qt's, which gives the picture its bounds; never in a scene, never
     // destroyed.
     thread_local auto *measure = new QGraphicsPixmapItem;

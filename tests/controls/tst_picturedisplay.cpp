@@ -355,6 +355,8 @@ QByteArray TestPictureDisplay::storedDisplay(const QString &stored, const QRectF
         VectorPicture *part = ItemStream::makeSvgItem(svgFile("stored.svg", 16, 9, "#0000ff"));
         part->setTransform(QTransform::fromScale(place.width() / 16, place.height() / 9));
         part->setPos(place.topLeft());
+        VtlItemData::set(part, VtlItemData::Kind, 4);
+        VtlItemData::set(part, VtlItemData::Addresses, QStringList{"LW3", "", "LB4"});
         d.addToGroup(part);
     }
     d.setData(VtlItemData::Kind, int(KIND_PICTURE));

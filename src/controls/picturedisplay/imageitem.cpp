@@ -81,8 +81,8 @@ QGraphicsItem *ImageItem::makeStatePart(const ImageStateEntry &entry, const QRec
     } else {
         return nullptr;
     }
-    part->setFlag(QGraphicsItem::ItemIsMovable, true);
-    part->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    // Set at once: each set notifies the part.
+    part->setFlags((part->flags() | QGraphicsItem::ItemIsMovable) & ~QGraphicsItem::ItemIsSelectable);
     const QRectF own = part->mapRectToScene(part->boundingRect());
     part->setPos(r.x() - own.x(), r.y() - own.y());
     return part;

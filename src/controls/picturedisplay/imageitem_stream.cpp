@@ -60,6 +60,7 @@ bool ImageItem::readSettings(QDataStream &in)
     if (in.status() != QDataStream::Ok || !ControlParts::readCount(in, &count, kMinEntrySizeImageitemstream, kMaxEntries))
         return false;
     QVector<ImageStateEntry> entries;
+    entries.reserve(count);
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         ImageStateEntry e;
         FieldRun::read(in, e.fileName, e.path, e.source, e.presetValue);
