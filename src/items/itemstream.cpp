@@ -16,6 +16,7 @@
 #include "core/boundedread.h"
 #include "core/globals.h"
 #include "core/picturefiles.h"
+#include "items/boundsonlyitem.h"
 #include "items/classcast.h"
 #include "items/itemkinds.h"
 #include "items/qarcbasicitem.h"
@@ -427,16 +428,6 @@ bool fitScale(const QRectF &natural, const QRectF &stored, QTransform *scale)
     return true;
 }
 
-// An item of given bounds that stands in for a part not made, so its scene rectangle comes
-// from Qt's own arithmetic. Never in a scene; never destroyed, as the renderers.
-class MeasureItem final : public QGraphicsItem
-{
-public:
-    QRectF bounds;
-    QRectF boundingRect() const override { return bounds; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
-};
-
 } // namespace
 
 QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
@@ -478,7 +469,8 @@ bool skipSvgRecord(QDataStream &in, QString *path, QRectF *sceneRect)
     if (!here.m.ok)
         return false;
     here.advance();
-    thread_local auto *measure = new MeasureItem;
+    // Never in a scene; never destroyed, as the renderers.
+    thread_local auto *measure = new BoundsOnlyItem;
     measure->bounds = VectorPicture::boundsOf(sharedRenderer(r.path));
     measure->setTransform(QTransform());
     measure->setPos(0, 0);

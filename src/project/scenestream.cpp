@@ -68,8 +68,6 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
         group->mTextItem = group->textItem();
         group->changeState(group->currentState(), 0);
         break;
-    // A picture display's part is made again from its file, as the file is now, as it is read
-    // (ImageItem::readShown).
     case KIND_ANIMATION: group->changeState(group->currentState(), 0); break;
     case KIND_KEYBOARD:
     case KIND_STATIC_PICTURE:
@@ -137,6 +135,8 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
             continue;
         }
         // A shape comes without its flags: they are set once below, as each set notifies it.
+        // A picture display shows its state's picture, made from its file as the file is now,
+        // as it is read: the part the file stores for it is not made only to be dropped.
         QGraphicsItem *item = ItemStream::isShapeCode(code) ? ItemStream::readPart(in, code)
                               : code == KIND_PICTURE    ? ImageItem::readShown(in)
                                                         : ItemStream::readItem(in, code);

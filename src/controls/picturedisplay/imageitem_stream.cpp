@@ -3,14 +3,13 @@
 #include "controls/picturedisplay/imageitem.h"
 
 #include <QDataStream>
-#include <QGraphicsItem>
 #include <cmath>
 #include <cstring>
 
 #include "controls/controlcontext.h"
 #include "controls/controlparts.h"
 #include "core/fieldrun.h"
-#include "format/itemkinds.h"
+#include "items/boundsonlyitem.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/vectorpicture.h"
@@ -28,15 +27,6 @@ bool sameBits(const QRectF &a, const QRectF &b)
     const double x[4] = {a.x(), a.y(), a.width(), a.height()}, y[4] = {b.x(), b.y(), b.width(), b.height()};
     return std::memcmp(x, y, sizeof x) == 0;
 }
-
-// Joins a group in place of a part that is not made; never in a scene, never destroyed.
-class StandIn final : public QGraphicsItem
-{
-public:
-    QRectF bounds;
-    QRectF boundingRect() const override { return bounds; }
-    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
-};
 
 } // namespace
 
@@ -163,7 +153,8 @@ bool ImageItem::loadShownFrom(QDataStream &in)
     if (stateEntries.at(state).source == 1)
         setPicturePath(stateEntries.at(state).path);
     if (leavesPlace) {
-        thread_local auto *standIn = new StandIn;
+        // Never in a scene; never destroyed.
+        thread_local auto *standIn = new BoundsOnlyItem;
         standIn->bounds = stored;
         addToGroup(standIn);
         standIn->setParentItem(nullptr);
