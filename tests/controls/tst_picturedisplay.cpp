@@ -351,7 +351,7 @@ QByteArray TestPictureDisplay::storedDisplay(const QString &stored, const QRectF
         d.addToGroup(part);
         if (stored == "bitmap and a shape")
             d.addToGroup(new QRectItem(QRectF(1, 2, 3, 4), nullptr));
-    } else if (stored == "vector") {
+    } else if (stored.startsWith("vector")) {
         VectorPicture *part = ItemStream::makeSvgItem(svgFile("stored.svg", 16, 9, "#0000ff"));
         part->setTransform(QTransform::fromScale(place.width() / 16, place.height() / 9));
         part->setPos(place.topLeft());
@@ -377,6 +377,15 @@ QByteArray TestPictureDisplay::storedDisplay(const QString &stored, const QRectF
     d.stateCount = 7;
     d.switchInterval = 4;
     QByteArray bytes = saved(d);
+    if (stored == "vector, its position alone far out") {
+        // Its position, after the part count and code, the path, the z value and the rectangle.
+        const QString path = env.path("stored.svg");
+        QByteArray far;
+        QDataStream field(&far, QIODevice::WriteOnly);
+        pinStreamVersion(field);
+        field << 1e300;
+        bytes.replace(4 + 4 + 4 + 2 * path.size() + 8 + 32, 8, far);
+    }
     QDataStream out(&bytes, QIODevice::Append);
     pinStreamVersion(out);
     out << qint32(0x5a5a);
@@ -455,6 +464,11 @@ void TestPictureDisplay::aScreenReadShowsWhatAReadAndRefreshShow_data()
     QTest::newRow("no parts, red bitmap") << "none" << plain << 0;
     QTest::newRow("state beyond the list") << "bitmap" << rounding << 7;
     QTest::newRow("state below the list") << "bitmap" << rounding << -1;
+    // A stored part beyond the plane that geometry is kept in is damage, for either reader.
+    QTest::newRow("bitmap stored far out") << "bitmap" << QRectF(1e300, 5, 44, 23) << 0;
+    QTest::newRow("vector stored far out") << "vector" << QRectF(5, 1e300, 47.3, 21.9) << 0;
+    QTest::newRow("vector stored, its position alone far out")
+        << "vector, its position alone far out" << QRectF(5, 5, 47.3, 21.9) << 0;
 }
 
 // A read for a screen shows the current state's picture: from bytes in memory the stored part
@@ -472,8 +486,10 @@ void TestPictureDisplay::aScreenReadShowsWhatAReadAndRefreshShow()
         QString fastEnd, slowEnd;
         const std::unique_ptr<ImageItem> fast = readOnScreen(bytes, true, &fastEnd);
         const std::unique_ptr<ImageItem> slow = readOnScreen(bytes, false, &slowEnd);
-        QVERIFY(slow);
-        QCOMPARE(slowEnd, QString("status 0 at %1 marker %2").arg(bytes.size() - 4).arg(0x5a5a));
+        const bool farOut = place.x() > 1e10 || place.y() > 1e10 || stored.endsWith("far out");
+        QCOMPARE(bool(slow), !farOut);
+        if (!farOut)
+            QCOMPARE(slowEnd, QString("status 0 at %1 marker %2").arg(bytes.size() - 4).arg(0x5a5a));
         QCOMPARE(fastEnd, slowEnd);
         QCOMPARE(shown(fast.get()), shown(slow.get()));
     }
