@@ -3,10 +3,12 @@
 #include "core/fieldrun.h"
 #include "core/memoryreader.h"
 
+#include <QHash>
 #include <QIODevice>
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <cstring>
 #include <QtEndian>
 
 namespace {
@@ -21,14 +23,24 @@ bool countFits(QDataStream &stream, qint64 bytesPerElement, qint64 tailBytes)
     if (!device)
         return false;
     char head[4];
-    if (device->peek(head, 4) < 4) {
+    qint64 available = 0;
+    // The open's bytes are looked at where they lie: a peek through the device's buffer
+    // cost more than the rest of a short list's read.
+    if (const FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream); here.reader) {
+        available = here.m.end - here.m.at;
+        if (available >= 4)
+            std::memcpy(head, here.m.at, 4);
+    } else {
+        available = device->peek(head, 4) < 4 ? 0 : device->bytesAvailable();
+    }
+    if (available < 4) {
         stream.setStatus(QDataStream::ReadPastEnd);
         return false;
     }
     const quint32 count = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
                                                                        : qFromLittleEndian<quint32>(head);
     const qint64 needed = count == 0 ? 0 : qint64(count) * bytesPerElement + tailBytes;
-    if (needed > device->bytesAvailable() - 4) {
+    if (needed > available - 4) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -147,6 +159,25 @@ bool buildPath(const RawElement *elements, int n, qint32 start, qint32 fillRule,
     return true;
 }
 
+// Paths read lately, by their stored bytes. A project repeats its lines (a screen copied, a
+// control pasted many times), and a path of the same bytes is the same path: sharing it saves
+// each repeat the path's two allocations. Only short paths are kept; the stored bytes passed
+// every check the first time, so a repeat needs none. (No count of eight or fewer elements
+// reads the same in the other byte order, so the bytes tell the order too.)
+struct RecentPath
+{
+    static constexpr int kMaxBytes = 4 + 8 * 20 + 8;   // eight elements
+    int size = 0;
+    char bytes[kMaxBytes];
+    QPainterPath path;
+};
+
+RecentPath &recentPathSlot(const char *bytes, int size)
+{
+    static thread_local RecentPath recent[32];
+    return recent[qHashBits(bytes, size_t(size)) % 32];
+}
+
 // The open's device holds the whole path in memory once its count fits: the elements are
 // checked and built where they lie (buildPath), or Qt's reader takes the same bytes from the
 // stream itself.
@@ -158,10 +189,23 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     if (!here.reader)
         return false;
     FieldRun::detail::Memory &m = here.m;
+    const char *stored = m.at;
     const qint32 count = m.integer<qint32>();
     if (count == 0) {
         here.advance();
         return true;
+    }
+    // countFits saw every byte of the path there.
+    const qint64 storedSize = 4 + qint64(count) * 20 + 8;
+    RecentPath *recent = nullptr;
+    if (storedSize <= RecentPath::kMaxBytes) {
+        recent = &recentPathSlot(stored, int(storedSize));
+        if (recent->size == storedSize && std::memcmp(recent->bytes, stored, size_t(storedSize)) == 0) {
+            path = recent->path;
+            m.at = stored + storedSize;
+            here.advance();
+            return true;
+        }
     }
     QVarLengthArray<RawElement, 8> elements;
     elements.reserve(count);
@@ -174,7 +218,6 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     }
     const qint32 start = m.integer<qint32>();
     const qint32 fillRule = m.integer<qint32>();
-    // countFits saw every byte there.
     Q_ASSERT(m.ok);
     if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
         // Past the path, as a read field by field leaves the stream.
@@ -182,10 +225,16 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
         stream.setStatus(QDataStream::ReadCorruptData);
         return true;
     }
-    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
+    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path)) {
         stream >> path;
-    else
-        here.advance();
+        return true;
+    }
+    here.advance();
+    if (recent) {
+        recent->size = int(storedSize);
+        std::memcpy(recent->bytes, stored, size_t(storedSize));
+        recent->path = path;
+    }
     return true;
 }
 

@@ -66,6 +66,31 @@ inline QPen pen(const Fields &f)
     return pen;
 }
 
+// The end-shaped pen of these fields, shared with the line read before when that one's fields
+// were the same: a project's lines mostly repeat a few pens, and a pen of its own costs each
+// line two allocations. Only plain RGB colours are compared, by operator== (every stored field
+// of such a colour); any other colour model has a pen of its own.
+inline QPen sharedPen(const Fields &f, void (*shape)(QPen &, int))
+{
+    struct Last
+    {
+        void (*shape)(QPen &, int) = nullptr;
+        QColor color;
+        qint32 alpha = 0, penWidth = 0, lineType = 0, endShape = 0;
+        QPen pen;
+    };
+    static thread_local Last last;
+    const bool plain = f.penColor.spec() == QColor::Rgb;
+    if (plain && last.shape == shape && last.color == f.penColor && last.alpha == f.alpha
+        && last.penWidth == f.penWidth && last.lineType == f.lineType && last.endShape == f.endShape)
+        return last.pen;
+    QPen shaped = pen(f);
+    shape(shaped, f.endShape);
+    if (plain)
+        last = Last{shape, f.penColor, f.alpha, f.penWidth, f.lineType, f.endShape, shaped};
+    return shaped;
+}
+
 // Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type. The
 // pen is set once: each pen set costs the item a geometry change.
 template <class Line>
@@ -95,9 +120,7 @@ void readInto(QDataStream &stream, Line *item)
     if (StreamGeometry::refuse(stream, StreamGeometry::fits(f.pos)))
         return;
     // The pen comes with its end shape already, so setEndShape finds nothing left to change.
-    QPen shaped = pen(f);
-    Line::shapePen(shaped, f.endShape);
-    applyFirst(item, f, shaped);
+    applyFirst(item, f, sharedPen(f, &Line::shapePen));
     item->setEndArrow(f.endArrow);
     item->setEndShape(f.endShape);
     applyLast(item, f);
