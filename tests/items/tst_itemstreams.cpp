@@ -1079,7 +1079,7 @@ void TestItemStreams::linesReadInARowGiveWhatEachGivesAlone()
     QVector<QPointF> long9;
     for (int i = 0; i < 9; ++i)
         long9 << QPointF(i * 5, i % 2);
-    const QVector<StoredLine> rows = {
+    QVector<StoredLine> rows = {
         {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},
         {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},   // a repeat
         {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},
@@ -1102,6 +1102,9 @@ void TestItemStreams::linesReadInARowGiveWhatEachGivesAlone()
         {F, long9, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
         {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},   // the first again, after all
     };
+    // More paths of one size than lately read paths are kept: some meet another's place.
+    for (int i = 0; i < 40; ++i)
+        rows.append({L, {{0, 0}, {40, 20.0 + i}}, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0});
     QByteArray all;
     QVector<QByteArray> each;
     for (int r = 0; r < rows.size(); ++r) {
