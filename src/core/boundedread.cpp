@@ -1,5 +1,6 @@
 #include "core/boundedread.h"
 
+#include "core/fastpaths.h"
 #include "core/fieldrun.h"
 #include "core/memoryreader.h"
 
@@ -198,7 +199,7 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     // countFits saw every byte of the path there.
     const qint64 storedSize = 4 + qint64(count) * 20 + 8;
     RecentPath *recent = nullptr;
-    if (storedSize <= RecentPath::kMaxBytes) {
+    if (storedSize <= RecentPath::kMaxBytes && FastPaths::on()) {
         recent = &recentPathSlot(stored, int(storedSize));
         if (recent->size == storedSize && std::memcmp(recent->bytes, stored, size_t(storedSize)) == 0) {
             path = recent->path;

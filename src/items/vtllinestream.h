@@ -6,6 +6,8 @@
 #include "items/vtlitemdata.h"
 #include "items/vtlitemdatastore.h"
 #include "core/boundedread.h"
+#include "core/fastpaths.h"
+#include "core/fieldpack.h"
 #include "core/fieldrun.h"
 
 // The line item stream that the straight line, the polyline, the free-hand line and the curve
@@ -16,6 +18,26 @@ template <class Line>
 void write(QDataStream &stream, Line *item)
 {
     const QPen pen = item->pen();
+    const QColor color = pen.color();
+    // The fields after the path in one write (the path's start of its last subpath is Qt's own).
+    if (FastPaths::on() && FieldPack::packs(stream) && FieldPack::plainColor(color)) {
+        stream << item->path();
+        FieldPack::Pack pack(stream);
+        pack.add(qint32(color.alpha()));
+        pack.add(qint32(pen.width()));
+        pack.add(color);
+        pack.add(item->scenePos());
+        pack.add(item->isVisible());
+        pack.add(item->name());
+        pack.add(qint32(item->lineType()));
+        pack.add(qint32(item->endArrow()));
+        pack.add(qint32(item->endShape()));
+        pack.add(qint32(VtlItemData::kind(item)));
+        pack.add(VtlItemData::addresses(item));
+        pack.add(qint32(item->itemId));
+        pack.writeTo(stream);
+        return;
+    }
     stream << item->path() << qint32(pen.color().alpha()) << qint32(pen.width());
     stream << pen.color() << item->scenePos() << item->isVisible() << item->name();
     stream << qint32(item->lineType()) << qint32(item->endArrow()) << qint32(item->endShape());
@@ -80,7 +102,7 @@ inline QPen sharedPen(const Fields &f, void (*shape)(QPen &, int))
         QPen pen;
     };
     static thread_local Last last;
-    const bool plain = f.penColor.spec() == QColor::Rgb;
+    const bool plain = FastPaths::on() && f.penColor.spec() == QColor::Rgb;
     if (plain && last.shape == shape && last.color == f.penColor && last.alpha == f.alpha
         && last.penWidth == f.penWidth && last.lineType == f.lineType && last.endShape == f.endShape)
         return last.pen;

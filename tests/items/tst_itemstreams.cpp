@@ -17,6 +17,7 @@
 #include "items/vtlitemdata.h"
 #include "core/vtlstream.h"
 #include "core/memoryreader.h"
+#include "core/fastpaths.h"
 
 #include <QBitmap>
 #include <QBuffer>
@@ -146,6 +147,7 @@ private slots:
     void arcRoundTrip();
 
     void linesReadInARowGiveWhatEachGivesAlone();
+    void linesWriteAsFieldByField();
     void endShapeSurvivesTheStream_data();
     void endShapeSurvivesTheStream();
     void polygonTakesTheStoredAlpha();
@@ -1137,6 +1139,69 @@ void TestItemStreams::linesReadInARowGiveWhatEachGivesAlone()
         }
         QVERIFY(s.atEnd());
     }
+}
+
+// A line's fields after its path are written at once; the bytes must be those the stream
+// writes field by field, in each byte order, at the versions and precision that change them,
+// for texts null, empty and wide and for colours of every model.
+void TestItemStreams::linesWriteAsFieldByField()
+{
+    const QPainterPath path = polylineItemstreams({QPointF(0, 0), QPointF(50, -0.0), QPointF(50, 40.25)});
+    const QColor colors[] = {QColor(1, 2, 3), QColor::fromRgba64(0x0102, 0x0304, 0x0506, 0x0708),
+                             QColor::fromHsv(200, 100, 50), QColor::fromRgbF(0.25f, 2.5f, -0.5f)};
+    const QString names[] = {QString(), QStringLiteral(""), QStringLiteral("\u753b\u9762 mLine")};
+    const QStringList addresses[] = {{}, {QStringLiteral("LW0"), QString(), QStringLiteral("")}};
+    struct Form
+    {
+        QDataStream::ByteOrder order;
+        QDataStream::FloatingPointPrecision precision;
+        int version;
+    };
+    const Form forms[] = {{QDataStream::BigEndian, QDataStream::DoublePrecision, kVtlStreamVersion},
+                          {QDataStream::LittleEndian, QDataStream::DoublePrecision, kVtlStreamVersion},
+                          {QDataStream::BigEndian, QDataStream::SinglePrecision, kVtlStreamVersion},
+                          {QDataStream::BigEndian, QDataStream::DoublePrecision, QDataStream::Qt_3_3},
+                          {QDataStream::LittleEndian, QDataStream::DoublePrecision, QDataStream::Qt_6_4}};
+    int row = 0;
+    auto check = [&](auto *item) {
+        for (const QColor &color : colors) {
+            for (int n = 0; n < 3; ++n) {
+                item->setLineColor(color);
+                item->setLineWidth(1 + row % 4);
+                item->setAlpha(90 + row);
+                item->setLineType(1 + row % 5);
+                item->setEndShape(row % 3);
+                item->setPos(row * 0.5, -row);
+                item->setVisible(row % 2);
+                item->setName(names[n]);
+                setData(item, row, addresses[row % 2]);
+                item->itemId = 40 + row;
+                for (const Form &form : forms) {
+                    QByteArray bytes[2];
+                    for (int slow = 0; slow < 2; ++slow) {
+                        std::unique_ptr<FastPaths::Off> off(slow ? new FastPaths::Off : nullptr);
+                        QDataStream s(&bytes[slow], QIODevice::WriteOnly);
+                        s.setVersion(form.version);
+                        s.setByteOrder(form.order);
+                        s.setFloatingPointPrecision(form.precision);
+                        s << item;
+                    }
+                    const QByteArray where = "type " + QByteArray::number(item->type()) + ", row "
+                                             + QByteArray::number(row) + ", version " + QByteArray::number(form.version);
+                    QVERIFY2(bytes[0] == bytes[1], where.constData());
+                }
+                ++row;
+            }
+        }
+    };
+    QLineItem line(path, nullptr);
+    check(&line);
+    QFoldLineItem fold(path, nullptr);
+    check(&fold);
+    QFreeLineItem free(path, nullptr);
+    check(&free);
+    QLineCircleItem curve(path, nullptr);
+    check(&curve);
 }
 
 void TestItemStreams::endShapeSurvivesTheStream_data()
