@@ -1202,6 +1202,25 @@ void TestItemStreams::linesWriteAsFieldByField()
     check(&free);
     QLineCircleItem curve(path, nullptr);
     check(&curve);
+    // Colours only a stream makes: RGB with a pad, a hue of 360.
+    for (const StoredLine &stored : {StoredLine{QLineItem::Type, {{0, 0}, {4, 4}}, {1, 0xffff, 1, 2, 3, 5}, 255, 1, 1, 0},
+                                     StoredLine{QLineItem::Type, {{0, 0}, {4, 4}}, {2, 0xffff, 36000, 9, 9, 0}, 255, 1, 1, 0}}) {
+        const QByteArray bytes = storedLineBytes(stored, 3);
+        QLineItem read;
+        readInto(bytes, &read);
+        QByteArray fast = streamOf(&read), slow;
+        {
+            const FastPaths::Off off;
+            slow = streamOf(&read);
+        }
+        QCOMPARE(fast.toHex(), slow.toHex());
+        const QByteArray color = bytesOfItemStreams([&](QDataStream &s) {
+            s << qint8(stored.color[0]);
+            for (int i = 1; i < 6; ++i)
+                s << stored.color[i];
+        });
+        QVERIFY(fast.contains(color));
+    }
 }
 
 void TestItemStreams::endShapeSurvivesTheStream_data()
