@@ -4,7 +4,6 @@
 #include "core/fieldrun.h"
 #include "core/memoryreader.h"
 
-#include <QHash>
 #include <QIODevice>
 #include <QVarLengthArray>
 
@@ -176,7 +175,18 @@ struct RecentPath
 RecentPath &recentPathSlot(const char *bytes, int size)
 {
     static thread_local RecentPath recent[32];
-    return recent[qHashBits(bytes, size_t(size)) % 32];
+    // A few multiplies over the words: Qt's hash of bytes cost a path's read a tenth more.
+    quint64 h = quint64(size);
+    int at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, bytes + at, size_t(size - at));
+    h = (h ^ tail) * 0x9E3779B97F4A7C15ull;
+    return recent[h >> 59];   // the top five bits
 }
 
 // The open's device holds the whole path in memory once its count fits: the elements are
