@@ -56,20 +56,8 @@ namespace {
 bool readListInPlace(QDataStream &stream, QStringList &list)
 {
     FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
-    if (!here.reader)
+    if (!here.reader || !BoundedAt::list(here.m, list))
         return false;
-    FieldRun::detail::Memory &m = here.m;
-    const quint32 count = m.integer<quint32>();
-    QStringList read;
-    read.reserve(qsizetype(count));
-    for (quint32 i = 0; i < count && m.ok; ++i) {
-        QString text;
-        FieldRun::detail::decode(m, text, stream);
-        read.append(text);
-    }
-    if (!m.ok)
-        return false;
-    list = read;
     here.advance();
     return true;
 }
@@ -189,24 +177,19 @@ RecentPath &recentPathSlot(const char *bytes, int size)
     return recent[h >> 59];   // the top five bits
 }
 
-// The open's device holds the whole path in memory once its count fits: the elements are
-// checked and built where they lie (buildPath), or Qt's reader takes the same bytes from the
-// stream itself.
-// Written out again and read a second time, as every other device's path is, each path cost
-// two buffers and two streams; the open reads thousands of lines.
-bool readPathInPlace(QDataStream &stream, QPainterPath &path)
+enum class PathAt { Built, Damaged, ForQt };
+
+// The path whose count is at m (and fits), checked and built where its bytes lie (buildPath);
+// Damaged when it is not well formed (m past it), ForQt when it is but buildPath leaves it to
+// Qt's reader (m anywhere).
+PathAt pathAt(FieldRun::detail::Memory &m, QPainterPath &path)
 {
-    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
-    if (!here.reader)
-        return false;
-    FieldRun::detail::Memory &m = here.m;
     const char *stored = m.at;
     const qint32 count = m.integer<qint32>();
     if (count == 0) {
-        here.advance();
-        return true;
+        path = QPainterPath();
+        return PathAt::Built;
     }
-    // countFits saw every byte of the path there.
     const qint64 storedSize = 4 + qint64(count) * 20 + 8;
     RecentPath *recent = nullptr;
     if (storedSize <= RecentPath::kMaxBytes && FastPaths::on()) {
@@ -214,8 +197,7 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
         if (recent->size == storedSize && std::memcmp(recent->bytes, stored, size_t(storedSize)) == 0) {
             path = recent->path;
             m.at = stored + storedSize;
-            here.advance();
-            return true;
+            return PathAt::Built;
         }
     }
     QVarLengthArray<RawElement, 8> elements;
@@ -230,23 +212,55 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     const qint32 start = m.integer<qint32>();
     const qint32 fillRule = m.integer<qint32>();
     Q_ASSERT(m.ok);
-    if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
-        // Past the path, as a read field by field leaves the stream.
-        here.advance();
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return true;
-    }
-    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path)) {
-        stream >> path;
-        return true;
-    }
-    here.advance();
+    if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule))
+        return PathAt::Damaged;
+    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
+        return PathAt::ForQt;
     if (recent) {
         recent->size = int(storedSize);
         std::memcpy(recent->bytes, stored, size_t(storedSize));
         recent->path = path;
     }
+    return PathAt::Built;
+}
+
+// The open's device holds the whole path in memory once its count fits: the elements are
+// checked and built where they lie, or Qt's reader takes the same bytes from the stream itself.
+// Written out again and read a second time, as every other device's path is, each path cost
+// two buffers and two streams; the open reads thousands of lines.
+bool readPathInPlace(QDataStream &stream, QPainterPath &path)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
+        return false;
+    switch (pathAt(here.m, path)) {
+    case PathAt::Built:
+        here.advance();
+        break;
+    case PathAt::Damaged:
+        // Past the path, as a read field by field leaves the stream.
+        here.advance();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        break;
+    case PathAt::ForQt:
+        stream >> path;
+        break;
+    }
     return true;
+}
+
+// Whether the count at m, with at least bytesPerElement bytes for each element and tailBytes
+// after them, fits in what m still holds (as countFits asks the device).
+bool countFitsAt(const FieldRun::detail::Memory &m, qint64 bytesPerElement, qint64 tailBytes)
+{
+    const qint64 available = m.end - m.at;
+    if (available < 4)
+        return false;
+    quint32 count;
+    std::memcpy(&count, m.at, 4);
+    count = m.bigEndian ? qFromBigEndian(count) : qFromLittleEndian(count);
+    const qint64 needed = count == 0 ? 0 : qint64(count) * bytesPerElement + tailBytes;
+    return needed <= available - 4;
 }
 
 } // namespace
@@ -308,6 +322,35 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target)
         stream >> target.value;
     return stream;
 }
+
+namespace BoundedAt {
+
+bool path(FieldRun::detail::Memory &m, QPainterPath &path)
+{
+    return m.ok && countFitsAt(m, 4 + 8 + 8, 4 + 4) && pathAt(m, path) == PathAt::Built && m.ok;
+}
+
+bool list(FieldRun::detail::Memory &m, QStringList &list)
+{
+    // A string takes its 4-byte length at least.
+    if (!m.ok || !countFitsAt(m, 4, 0))
+        return false;
+    const quint32 count = m.integer<quint32>();
+    static const QDataStream format;   // decode takes a stream for its precision, which no text uses
+    QStringList read;
+    read.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count && m.ok; ++i) {
+        QString text;
+        FieldRun::detail::decode(m, text, format);
+        read.append(text);
+    }
+    if (!m.ok)
+        return false;
+    list = read;
+    return true;
+}
+
+} // namespace BoundedAt
 
 namespace StreamGeometry {
 

@@ -61,8 +61,42 @@ struct Fields
     qint32 itemId = 0;
 };
 
+// All the fields in one pass over the open's bytes, the device moved once; false (the stream
+// untouched) where any field would not read whole and sound, which the reader below then
+// meets field by field.
+inline bool readAtOnce(QDataStream &stream, Fields &f)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader || stream.status() != QDataStream::Ok || !FastPaths::on())
+        return false;
+    FieldRun::detail::Memory m = here.m;
+    if (!BoundedAt::path(m, f.path))
+        return false;
+    using FieldRun::detail::decode;
+    decode(m, f.alpha, stream);
+    decode(m, f.penWidth, stream);
+    decode(m, f.penColor, stream);
+    decode(m, f.pos, stream);
+    decode(m, f.visible, stream);
+    decode(m, f.name, stream);
+    decode(m, f.lineType, stream);
+    decode(m, f.endArrow, stream);
+    decode(m, f.endShape, stream);
+    decode(m, f.kind, stream);
+    if (!m.ok || !BoundedAt::list(m, f.addresses))
+        return false;
+    decode(m, f.itemId, stream);
+    if (!m.ok)
+        return false;
+    here.m = m;
+    here.advance();
+    return true;
+}
+
 inline Fields read(QDataStream &stream)
 {
+    if (Fields f; readAtOnce(stream, f))
+        return f;
     Fields f;
     stream >> bounded(f.path);
     FieldRun::read(stream, f.alpha, f.penWidth, f.penColor, f.pos, f.visible, f.name, f.lineType, f.endArrow,
