@@ -83,7 +83,7 @@ inline bool readAtOnce(QDataStream &stream, Fields &f)
     decode(m, f.endArrow, stream);
     decode(m, f.endShape, stream);
     decode(m, f.kind, stream);
-    if (!m.ok || !BoundedAt::list(m, f.addresses))
+    if (!BoundedAt::list(m, f.addresses))
         return false;
     decode(m, f.itemId, stream);
     if (!m.ok)
