@@ -71,14 +71,12 @@ public:
         }
         const qsizetype n = s.size();
         integer(quint32(n * 2));
-        const qsizetype at = bytes.size();
-        bytes.resize(at + n * 2);
-        std::memcpy(bytes.data() + at, s.constData(), size_t(n * 2));
-        if (big != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
-            auto *c = reinterpret_cast<quint16 *>(bytes.data() + at);
-            for (qsizetype i = 0; i < n; ++i)
-                c[i] = qbswap(c[i]);
+        if (big == (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+            raw(s.constData(), size_t(n * 2));
+            return;
         }
+        for (const QChar c : s)
+            integer(c.unicode());
     }
     void add(const QStringList &list)
     {
