@@ -304,6 +304,9 @@ private:
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
+    // Set while the scene announces a selection it has just read into cachedSelection, so the
+    // announcement does not make the slots read it again.
+    bool selectionKept = false;
     // keptTopLevel's list, the scene's list of items it was taken from (held, so any change
     // Qt makes to that list gives a new one) and the count of released parts then.
     mutable QMutex keptTopMutex;
