@@ -280,8 +280,9 @@ void VtlDrawScene::selectAllItems()
         selectionKept = true;
         emit selectionChanged();
         selectionKept = false;
-    } else
+    } else {
         updateTrackers(false);
+    }
 }
 
 void VtlDrawScene::reverseSelection()
