@@ -330,8 +330,9 @@ private:
     bool placementFull = false;
     void placeDeferredHandles();
     friend struct DeferredPlacement;
-    // selectArea without the signal; whether the selection changed.
-    bool selectAreaQuietly(const QRectF &area);
+    // selectArea without the signal; whether the selection changed. repaintWhole: a change
+    // repaints the whole screen rather than each item that changed.
+    bool selectAreaQuietly(const QRectF &area, bool repaintWhole = false);
 
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);

@@ -228,7 +228,7 @@ void VtlDrawScene::selectArea(const QRectF &area)
         emit selectionChanged();
 }
 
-bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
+bool VtlDrawScene::selectAreaQuietly(const QRectF &area, bool repaintWhole)
 {
     QPainterPath path;
     path.addRect(area);
@@ -246,11 +246,19 @@ bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
                                  : item->collidesWithPath(item->mapFromScene(path), Qt::IntersectsItemShape);
             if (!hit)
                 continue;
-            changed = changed || !item->isSelected();
+            if (!item->isSelected()) {
+                // Once the whole screen is to be painted again, Qt drops each item's own
+                // request at once instead of walking them all for their rectangles.
+                if (repaintWhole && !changed)
+                    update(QRectF());
+                changed = true;
+            }
             dropped.remove(item);
             item->setSelected(true);
         }
         for (QGraphicsItem *item : std::as_const(dropped)) {
+            if (repaintWhole && !changed)
+                update(QRectF());
             item->setSelected(false);
             changed = true;
         }
@@ -263,7 +271,7 @@ bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
 // their final colours.
 void VtlDrawScene::selectAllItems()
 {
-    const bool changed = selectAreaQuietly(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
+    const bool changed = selectAreaQuietly(QRectF(0, 0, sceneRect().width(), sceneRect().height()), true);
     const QList<QGraphicsItem *> selected = selection();
     QGraphicsItem *anchor = nullptr;
     QRectF a;

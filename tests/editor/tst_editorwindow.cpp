@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
@@ -579,7 +580,13 @@ void TestEditorWindow::selectAllShowsTheWholeSelection()
                 s.enabled << a->objectName();
         }
         s.enabled.sort();
-        s.pixels = view->viewport()->grab().toImage();
+        // What the window shows, as its last paints left it (a grab of the widget would paint
+        // it anew).
+        const QPoint origin = view->viewport()->mapTo(w, QPoint(0, 0));
+        s.pixels = w->screen()
+                       ->grabWindow(w->winId(), origin.x(), origin.y(), view->viewport()->width(),
+                                    view->viewport()->height())
+                       .toImage();
         return s;
     };
     // The view shows every control but the one left of the screen.
