@@ -31,6 +31,7 @@
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "common/userproject.h"
+#include "core/fastpaths.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
@@ -427,7 +428,14 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
 
     RecordingDevice recording;
     recording.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (!ProjectFile::writeTo(recording, project, 1)) {
+    // Recorded field by field: the floor makes one stream call per field, as QDataStream does,
+    // however many fields the save packs into one write.
+    bool recorded = false;
+    {
+        const FastPaths::Off fieldByField;
+        recorded = ProjectFile::writeTo(recording, project, 1);
+    }
+    if (!recorded) {
         same = false;
         return;
     }
