@@ -321,6 +321,8 @@ QString QItemGroup::typeName() const
 
 QStringList QItemGroup::stateNames() const { return {}; }
 
+int QItemGroup::stateNameCount() const { return int(stateNames().size()); }
+
 QStringList QItemGroup::extraStrings() const { return {}; }
 
 void QItemGroup::idleHook() {}

@@ -66,6 +66,8 @@ public:
     virtual int checkMacro(const ControlContext &project, QString &macroName);
     virtual QString typeName() const;
     virtual QStringList stateNames() const;
+    // stateNames().size() without making the names: a selection asks it of every control.
+    virtual int stateNameCount() const;
     virtual QStringList extraStrings() const;
     virtual void idleHook();
     virtual QVector<AddressRef> addressList();

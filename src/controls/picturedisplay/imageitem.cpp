@@ -27,6 +27,8 @@ QStringList ImageItem::stateNames() const
     return names;
 }
 
+int ImageItem::stateNameCount() const { return int(stateEntries.size()); }
+
 QGraphicsItem *ImageItem::picturePart() const
 {
     const QList<QGraphicsItem *> children = childItems();

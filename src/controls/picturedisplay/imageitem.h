@@ -41,6 +41,7 @@ public:
     int currentState() const override { return nCurrentState; }
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QVector<AddressRef> addressList() override;
     ControlPictureFacts pictureFacts() const override;
 
