@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "core/fastpaths.h"
 #include "core/memoryreader.h"
 
 // A run of fields decoded straight from the bytes of the open's device: QDataStream asks its
@@ -125,10 +126,28 @@ inline void decode(Memory &m, QString &v, const QDataStream &)
         return;
     }
     const qsizetype length = qsizetype(bytes / 2);
+    const bool swapped = m.bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian);
+    // A field that already holds the stored text keeps it: most addresses an open reads are
+    // the default one its reader starts from, and a copy of each would be thousands of
+    // allocations.
+    if (v.size() == length && !v.isNull() && FastPaths::on()) {
+        // constData, not utf16: that one copies a literal to give it an ending zero.
+        const QChar *have = v.constData();
+        qsizetype i = 0;
+        for (quint16 c; i < length; ++i) {
+            std::memcpy(&c, m.at + 2 * i, 2);
+            if ((swapped ? qbswap(c) : c) != have[i].unicode())
+                break;
+        }
+        if (i == length) {
+            m.at += bytes;
+            return;
+        }
+    }
     v = QString(length, Qt::Uninitialized);
     std::memcpy(v.data(), m.at, bytes);
     m.at += bytes;
-    if (m.bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+    if (swapped) {
         quint16 *c = reinterpret_cast<quint16 *>(v.data());
         for (qsizetype i = 0; i < length; ++i)
             c[i] = qbswap(c[i]);

@@ -2,6 +2,10 @@
 #include <QDataStream>
 #include <QFont>
 
+#include <cstring>
+
+#include "core/fieldrun.h"
+
 // Every stream of the project file, the scene blocks and the clipboard is pinned to
 // version 12 (Qt 4.6), so files open in earlier releases of the studio and theirs here.
 constexpr QDataStream::Version kVtlStreamVersion = QDataStream::Qt_4_6;
@@ -60,5 +64,54 @@ inline QFont loadedFont(const QFont &font)
     QFont loaded = font;
     if (loaded.stretch() == QFont::Unstretched)
         loaded.setStretch(QFont::AnyStretch);
+    return loaded;
+}
+
+// While a whole project is read (LoadedFonts in scope) its texts bring the same few fonts
+// thousands of times, and Qt's reader of a font costs more than the rest of a text: the stored
+// bytes of the last font read are kept with the font they gave. The same bytes on a stream of
+// the same settings give the same font, so it is taken without reading them again.
+class LoadedFonts
+{
+public:
+    LoadedFonts() : previous(active) { active = this; }
+    ~LoadedFonts() { active = previous; }
+    LoadedFonts(const LoadedFonts &) = delete;
+    LoadedFonts &operator=(const LoadedFonts &) = delete;
+
+    static inline thread_local LoadedFonts *active = nullptr;
+    QByteArray bytes;
+    QFont font;
+    int version = -1;
+    QDataStream::ByteOrder order = QDataStream::BigEndian;
+    QDataStream::FloatingPointPrecision precision = QDataStream::DoublePrecision;
+
+private:
+    LoadedFonts *const previous;
+};
+
+// A stored font, as loadedFont gives it.
+inline QFont readLoadedFont(QDataStream &in)
+{
+    LoadedFonts *const kept = LoadedFonts::active;
+    const FieldRun::detail::InPlace at = kept && in.status() == QDataStream::Ok ? FieldRun::detail::inPlace(in)
+                                                                                 : FieldRun::detail::InPlace{};
+    const qsizetype size = kept ? kept->bytes.size() : 0;
+    if (at.reader && size > 0 && FastPaths::on() && kept->version == in.version() && kept->order == in.byteOrder()
+        && kept->precision == in.floatingPointPrecision() && at.m.end - at.m.at >= size
+        && std::memcmp(at.m.at, kept->bytes.constData(), size_t(size)) == 0) {
+        at.reader->seek(at.from + size);
+        return kept->font;
+    }
+    QFont font;
+    in >> font;
+    const QFont loaded = loadedFont(font);
+    if (at.reader && in.status() == QDataStream::Ok) {
+        kept->bytes = QByteArray(at.m.at, qsizetype(at.reader->pos() - at.from));
+        kept->font = loaded;
+        kept->version = in.version();
+        kept->order = in.byteOrder();
+        kept->precision = in.floatingPointPrecision();
+    }
     return loaded;
 }

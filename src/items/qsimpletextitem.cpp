@@ -418,10 +418,8 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     bool visible = false;
     QStringList addresses;
     double z = 0;
-    QFont font;
     FieldRun::read(stream, item->m_rect, item->m_text);
-    stream >> font;
-    item->m_font = loadedFont(font);
+    item->m_font = readLoadedFont(stream);
     FieldRun::read(stream, item->m_textColor, item->m_backColor, item->m_frontColor, align, pattern,
                    item->m_frameVisible, item->m_frameColor, interval, name, extra, pos, visible, kind);
     stream >> bounded(addresses);

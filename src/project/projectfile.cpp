@@ -24,6 +24,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/fastpaths.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
@@ -186,6 +187,10 @@ namespace {
 // screen needs is gathered as soon as its block is read, while its items are fresh from the
 // read; the numbers are handed out once every screen is read, each family's in one pass
 // (ControlIds::Numbering), so every ID an item already holds is known before.
+// While no screen read so far holds an ID (a file of this writer holds none), each screen's
+// numbers are handed out as soon as it is gathered, while its items are still in the caches:
+// they are the numbers the pass at the end would give. A later screen that holds one takes
+// back every number handed out so far, and the pass at the end gives them all.
 class OpenNumbering
 {
 public:
@@ -207,6 +212,7 @@ public:
             const QString id = ControlIds::idInList(list.toStringList());
             if (!id.isEmpty()) {
                 numbering.take(id);
+                held << id;
                 holding.insert(item);
                 numbered.append(item);
             }
@@ -230,6 +236,17 @@ public:
                 }
             }
         }
+        if (held.isEmpty() && FastPaths::on()) {
+            handOut();
+        } else if (!given.isEmpty()) {
+            // The numbers handed out may be held here: all are given again at the end, with
+            // every held one known.
+            due = given + due;
+            given.clear();
+            numbering = ControlIds::Numbering();
+            for (const QString &id : std::as_const(held))
+                numbering.take(id);
+        }
         return numbered;
     }
 
@@ -241,6 +258,8 @@ public:
             else
                 ControlIds::setIdOnBare(d.item, numbering.next(d.prefix));
         }
+        if (held.isEmpty() && FastPaths::on())
+            given += due;
         due.clear();
     }
 
@@ -260,6 +279,9 @@ private:
     ControlIds::Numbering numbering;
     QList<Top> order;
     QList<Due> due;
+    // Handed out while no ID was held; the IDs screens hold.
+    QList<Due> given;
+    QStringList held;
 };
 } // namespace
 
@@ -278,6 +300,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
              QMessageBox::Information);
     };
     const PictureFileScope pictures;
+    const LoadedFonts fonts;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         failOpen();

@@ -30,7 +30,7 @@ public:
     // Called with each screen of the list as soon as it is read, while its items are fresh in
     // memory (a walk over them later meets each one cold). The screen is not the project's
     // yet, and goes with the rest when a later block fails. numbered: the screen's items that
-    // hold an ID once the whole file is read (each ID is given only then); no other item of
+    // hold an ID once the whole file is read (an ID may be given only then); no other item of
     // the screen holds one.
     using ScreenRead = std::function<void(VtlDrawScene *screen, const QList<QGraphicsItem *> &numbered)>;
 

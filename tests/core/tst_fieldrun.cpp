@@ -113,6 +113,14 @@ void TestFieldRun::readsAsTheStreamDoes_data()
                                       << QStringLiteral("ab");
     QTest::newRow("version 6 colours") << int(QDataStream::Qt_3_3) << big << dbl << QColor(9, 8, 7) << rgb
                                        << QStringLiteral("LB0");
+    // The texts the fields hold before the read (stale()): kept, or replaced by one that
+    // differs in a single letter at either end.
+    QTest::newRow("text the field holds") << int(QDataStream::Qt_4_6) << big << dbl << rgb << rgb << QStringLiteral("stale");
+    QTest::newRow("text the field holds, little endian") << int(QDataStream::Qt_4_6) << little << dbl << rgb << rgb
+                                                         << QStringLiteral("stale");
+    QTest::newRow("last letter differs") << int(QDataStream::Qt_4_6) << big << dbl << rgb << rgb << QStringLiteral("stalf");
+    QTest::newRow("first letter differs") << int(QDataStream::Qt_4_6) << little << dbl << rgb << rgb
+                                          << QStringLiteral("Stale");
 }
 
 void TestFieldRun::readsAsTheStreamDoes()
@@ -177,6 +185,10 @@ void TestFieldRun::readsAsTheStreamDoes()
                 qint32 next = 0;
                 b >> next;
                 QCOMPARE(next, 77);
+                // A text the field held is kept as it was, not copied.
+                const QString held = stale().text;
+                if (text == held)
+                    QCOMPARE(ours.text.constData(), held.constData());
             }
         }
     }

@@ -227,6 +227,20 @@ void TestRecords::stringToColor_data()
     QTest::newRow("empty") << "" << QColor(0, 0, 0);
     QTest::newRow("extra part ignored") << "1+2+3+4" << QColor(1, 2, 3);
     QTest::newRow("not a number") << "x+2+3" << QColor(0, 2, 3);
+    QTest::newRow("all differ") << "12+200+7" << QColor(12, 200, 7);
+    QTest::newRow("one digit each") << "1+2+3" << QColor(1, 2, 3);
+    QTest::newRow("two digits each") << "10+99+45" << QColor(10, 99, 45);
+    QTest::newRow("bounds") << "0+255+0" << QColor(0, 255, 0);
+    QTest::newRow("leading zeros") << "007+010+255" << QColor(7, 10, 255);
+    QTest::newRow("trailing plus") << "1+2+3+" << QColor(1, 2, 3);
+    QTest::newRow("leading plus") << "+1+2+3" << QColor(1, 2, 3);
+    QTest::newRow("four digits") << "0255+1+2" << QColor(255, 1, 2);
+    // Out of range: the colour Qt makes of it, which is not valid.
+    QTest::newRow("above 255") << "256+1+2" << QColor(256, 1, 2, 255);
+    QTest::newRow("negative") << "-1+2+3" << QColor(-1, 2, 3, 255);
+    QTest::newRow("spaces") << " 1+ 2+3 " << QColor(1, 2, 3);
+    QTest::newRow("letter after a number") << "1+2+3x" << QColor(1, 2, 0);
+    QTest::newRow("not latin digits") << QString::fromUtf8("１+2+3") << QColor(0, 2, 3);
 }
 
 void TestRecords::stringToColor()
@@ -235,7 +249,14 @@ void TestRecords::stringToColor()
     QFETCH(QColor, color);
     const QColor c = ColorText::stringToColor(text);
     QCOMPARE(c, color);
-    QCOMPARE(c.alpha(), 255);
+    // The read of the common form in place gives what the general one gives.
+    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    const QColor general = parts.size() < 3 ? QColor(0, 0, 0)
+                                            : QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 255);
+    QCOMPARE(c, general);
+    QCOMPARE(c.isValid(), general.isValid());
+    if (c.isValid())
+        QCOMPARE(c.alpha(), 255);
 }
 
 void TestRecords::colorToStringDropsAlpha()

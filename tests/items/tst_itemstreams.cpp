@@ -116,6 +116,7 @@ private slots:
     void ellipseGoldenBytes();
     void textGoldenBytes();
     void storedFontsOfOneSaveKeepEachFontsOwnForm();
+    void loadedFontsOfOneReadGiveEachFontAsAlone();
     void pictureGoldenBytes();
     void lineGoldenBytes_data();
     void lineGoldenBytes();
@@ -315,6 +316,56 @@ void TestItemStreams::storedFontsOfOneSaveKeepEachFontsOwnForm()
         QCOMPARE(stored.stretch(), fonts.at(i).stretch() == QFont::AnyStretch ? 100 : fonts.at(i).stretch());
         QCOMPARE(stored.resolveMask() & ~uint(QFont::StretchResolved),
                  fonts.at(i).resolveMask() & ~uint(QFont::StretchResolved));
+    }
+}
+
+// A whole read keeps the last font it read with its bytes: each font of a run, the same as the
+// one before or not, comes back as it reads alone, with the stream's status and position, cut
+// at every byte.
+void TestItemStreams::loadedFontsOfOneReadGiveEachFontAsAlone()
+{
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(20);
+    QFont bigger = base;
+    bigger.setPixelSize(21);
+    QFont otherFamily = base;
+    otherFamily.setFamily(QStringLiteral("Serif"));
+    QFont stretched = base;
+    stretched.setStretch(150);
+    QFont bold = base;
+    bold.setBold(true);
+    const QList<QFont> fonts{base, base, bigger, base, otherFamily, stretched, stretched, bold, QFont(), base};
+    const QByteArray bytes = bytesOfItemStreams([&fonts](QDataStream &s) {
+        for (const QFont &f : fonts)
+            s << storedFont(f);
+        s << qint32(77);
+    });
+    // One read's scope over every cut: what a stream cut short read is not taken for a font.
+    const LoadedFonts scope;
+    for (int cut = 0; cut <= bytes.size(); ++cut) {
+        const QByteArray part = bytes.left(cut);
+        QDataStream alone(part);
+        pinStreamVersion(alone);
+        MemoryReader device(part);
+        device.open(QIODevice::ReadOnly);
+        QDataStream kept(&device);
+        pinStreamVersion(kept);
+        for (int i = 0; i < fonts.size(); ++i) {
+            QFont theirs;
+            alone >> theirs;
+            theirs = loadedFont(theirs);
+            const QFont ours = readLoadedFont(kept);
+            const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut) + " font " + QByteArray::number(i);
+            QVERIFY2(ours == theirs && ours.resolveMask() == theirs.resolveMask() && ours.stretch() == theirs.stretch(),
+                     where.constData());
+            QCOMPARE(kept.status(), alone.status());
+            QCOMPARE(device.pos(), alone.device()->pos());
+        }
+        if (cut == bytes.size()) {
+            qint32 next = 0;
+            kept >> next;
+            QCOMPARE(next, 77);
+        }
     }
 }
 

@@ -26,8 +26,9 @@
 // VTL_BENCH_KEEP=folder keeps a copy of each project (KIND-SCREENS.sm) and of its floor's field
 // layout (.layout), for a profiler: `bench_projectfile --read FILE` reads a file once with
 // ProjectFile::read (--save: then saves it once in memory, and to VTL_BENCH_SAVE_TO when set),
-// `bench_projectfile --floor-read FILE
-// LAYOUT` once with the floor's reader (floorRead).
+// `bench_projectfile --floor-read FILE LAYOUT` once with the floor's reader (floorRead);
+// `--read-loop FILE N` reads it N times in one process and prints each read's milliseconds
+// (two builds compared on a warm heap).
 #include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
@@ -558,6 +559,20 @@ int main(int argc, char **argv)
         if (!to.isEmpty() && !safeWriteFile(to, saved))
             return 1;
         return saved.isEmpty() ? 1 : 0;
+    }
+    if (argc == 4 && qstrcmp(argv[1], "--read-loop") == 0) {
+        TestEnv env;
+        env.copyFromProgramDir("model.dat");
+        for (int i = 0, n = atoi(argv[3]); i < n; ++i) {
+            auto project = std::make_unique<Project>();
+            QElapsedTimer t;
+            t.start();
+            if (!ProjectFile::read(*project, QString::fromLocal8Bit(argv[2])))
+                return 1;
+            std::printf("%.2f\n", double(t.nsecsElapsed()) / 1e6);
+            QCoreApplication::sendPostedEvents();
+        }
+        return 0;
     }
     QVector<int> sizes;
     for (const QString &part : QString::fromLocal8Bit(argc > 1 ? argv[1] : "50,100,200").split(QLatin1Char(',')))

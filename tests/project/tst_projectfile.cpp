@@ -97,6 +97,7 @@ private slots:
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
     void theNextIdIsPastTheScreensItemsAndTheirGroupsMembers();
+    void openedIdsFollowTheStackingOrderAndSkipHeldOnes_data();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
     void equalZsKeepTheirStackingThroughSaveAndOpen();
     void topTwoSharingAZAndATopLevelPicture();
@@ -1149,9 +1150,17 @@ void TestProjectFile::openedControlsHaveDistinctIds()
 
 // An open numbers controls screen by screen in stacking order (z, then the order they joined,
 // which equal z values leave to decide), members of a user group in their group's place, and
-// gives no number an item's address list already holds.
+// gives no number an item's address list already holds, on the first screen or a later one.
+void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes_data()
+{
+    QTest::addColumn<int>("holderScreen");
+    QTest::newRow("held on the first screen") << 0;
+    QTest::newRow("held on the last screen") << 1;
+}
+
 void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
 {
+    QFETCH(int, holderScreen);
     Project saved;
     saved.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
     saved.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
@@ -1172,12 +1181,14 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
         double x = 0;
         for (double z : zs)
             scene->addItemWithZ(newSwitch(x += 60), z);
-        if (saved.sceneList.isEmpty()) {
+        if (saved.sceneList.size() == holderScreen) {
             auto *holder = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
             QStringList list(21);
             list[19] = "SB0001";
             holder->setData(VtlItemData::Addresses, list);
             scene->addItemWithZ(holder, 0);
+        }
+        if (saved.sceneList.isEmpty()) {
             auto *user = new QItemGroup;
             user->setData(VtlItemData::Kind, 199);
             user->addToGroup(newSwitch(400));
