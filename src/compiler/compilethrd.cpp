@@ -121,6 +121,15 @@ bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &by
     return false;
 }
 
+bool CompileThrd::writeCompileFile(const QString &relative, const QByteArrayList &pieces)
+{
+    QString error;
+    if (safeWriteFile(CompileFiles::path(relative), pieces, &error))
+        return true;
+    fail(tr2("文件写入失败，编译失败：%1", "File write failed, compile failed: %1").arg(error));
+    return false;
+}
+
 void CompileThrd::run()
 {
     // This thread works for the compiled project alone, whatever the GUI thread opens.

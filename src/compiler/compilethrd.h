@@ -138,6 +138,7 @@ private:
     void fail(const QString &text);
     static constexpr LangPick tr2{"CompileThrd"};
     bool writeCompileFile(const QString &relative, const QByteArray &bytes);
+    bool writeCompileFile(const QString &relative, const QByteArrayList &pieces);
     bool waitForMacros(MacroCmptrd *macroThread);
 
     // The larger entries of the last load.vtl as deflate made them, by file name: a file whose

@@ -227,6 +227,9 @@ void TestRecords::stringToColor_data()
     QTest::newRow("empty") << "" << QColor(0, 0, 0);
     QTest::newRow("extra part ignored") << "1+2+3+4" << QColor(1, 2, 3);
     QTest::newRow("not a number") << "x+2+3" << QColor(0, 2, 3);
+    QTest::newRow("leading and doubled separators") << "+9++8+7+" << QColor(9, 8, 7);
+    QTest::newRow("spaces around the numbers")
+        << " 7 + 8 +9" << QColor(QStringLiteral(" 7 ").toInt(), QStringLiteral(" 8 ").toInt(), 9);
 }
 
 void TestRecords::stringToColor()
