@@ -308,7 +308,13 @@ void TstCompileMany::userProjectMessageTextsInTheirBlocks()
     }
     QCOMPARE(numbers.size(), displays.size());
 
-    // The files written after Message.dat begins, in the order they are written.
+    // The bytes a compile like the one cut below writes (measured on a second compile, as it
+    // is one), then the files written after Message.dat begins, in the order they are written.
+    SafeWrite::setByteBudget(qint64(1) << 40);
+    const bool again = f.compile(&why);
+    const qint64 written = (qint64(1) << 40) - SafeWrite::byteBudget();
+    SafeWrite::setByteBudget(-1);
+    QVERIFY2(again, qPrintable(why));
     const QMap<QString, QByteArray> good = [&] {
         QMap<QString, QByteArray> out;
         for (QDirIterator it(f.studio.env.path(QStringLiteral("compile")), QDir::Files); it.hasNext();) {
@@ -321,9 +327,6 @@ void TstCompileMany::userProjectMessageTextsInTheirBlocks()
     for (const char *name : {"Message.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "LogoPixel.dat",
                              "PicLenPara.dat", "load.bin", "Usbload.bin", "load.vtl"})
         after += good.value(QLatin1String(name)).size();
-    SafeWrite::setByteBudget(qint64(1) << 40);
-    QVERIFY(f.studio.compile());
-    const qint64 written = (qint64(1) << 40) - SafeWrite::byteBudget();
     SafeWrite::setByteBudget(written - after + messages.size() / 2);
     const bool started = f.studio.compile();
     SafeWrite::setByteBudget(-1);
@@ -332,12 +335,12 @@ void TstCompileMany::userProjectMessageTextsInTheirBlocks()
     const QStringList rows = f.studio.rows();
     QVERIFY2(rows.filter(QStringLiteral("文件写入失败，编译失败：")).join(QString()).contains(QStringLiteral("Message.dat")),
              qPrintable(rows.join('\n')));
-    QDir compiled(f.studio.env.path(QStringLiteral("compile")));
-    QStringList names = compiled.entryList(QDir::Files);
+    QDir folder(f.studio.env.path(QStringLiteral("compile")));
+    QStringList names = folder.entryList(QDir::Files);
     names.sort();
     QCOMPARE(names, QStringList(good.keys()));
     for (auto it = good.cbegin(); it != good.cend(); ++it)
-        QVERIFY2(fileBytes(compiled.filePath(it.key())) == it.value(), qPrintable(it.key()));
+        QVERIFY2(fileBytes(folder.filePath(it.key())) == it.value(), qPrintable(it.key()));
     QVERIFY(!QFileInfo::exists(f.studio.env.path(CompileFiles::EarlierFolder)));
 }
 
