@@ -176,23 +176,21 @@ bool safeWriteFile(const QString &fileName, const QByteArrayList &pieces, QStrin
     qsizetype index = 0;
     qsizetype offset = 0;
     return writeAtomically(fileName, size, [&](const char **out, qint64 max) -> qint64 {
+        // max is all that is left, so every piece fits it whole.
+        Q_UNUSED(max);
         qint64 filled = 0;
-        while (index < pieces.size() && filled < max) {
+        while (index < pieces.size()) {
             const QByteArray &piece = pieces.at(index);
             const qsizetype left = piece.size() - offset;
             if (filled == 0 && left >= kGather) {
-                const qint64 n = qMin<qint64>(left, max);
                 *out = piece.constData() + offset;
-                offset += n;
-                if (offset == piece.size()) {
-                    ++index;
-                    offset = 0;
-                }
-                return n;
+                ++index;
+                offset = 0;
+                return left;
             }
             if (gathered.empty())
                 gathered.resize(size_t(qMin<qint64>(kGather, size)));
-            const qsizetype n = qMin<qsizetype>(left, qMin<qint64>(kGather - filled, max - filled));
+            const qsizetype n = qMin<qsizetype>(left, kGather - filled);
             std::memcpy(gathered.data() + filled, piece.constData() + offset, size_t(n));
             filled += n;
             offset += n;

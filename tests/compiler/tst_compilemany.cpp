@@ -272,8 +272,8 @@ void TstCompileMany::userProjectPollsEachLinksAddressesOnTheirScreen()
 // now as compiled and the others not, and leaves the last good compile folder whole.
 // Every message display's texts in Message.dat, in the block its record names, the blocks as
 // long as the header of SimMessage.dat says and SimMessage.dat that header before the same
-// bytes. A disk full in the middle of Message.dat fails the compile and leaves the earlier
-// folder as it was.
+// bytes. A disk full in the middle of Message.dat or of a picture file fails the compile,
+// names that file and leaves the earlier folder as it was.
 void TstCompileMany::userProjectMessageTextsInTheirBlocks()
 {
     UserProject::Shape shape;
@@ -308,8 +308,8 @@ void TstCompileMany::userProjectMessageTextsInTheirBlocks()
     }
     QCOMPARE(numbers.size(), displays.size());
 
-    // The bytes a compile like the one cut below writes (measured on a second compile, as it
-    // is one), then the files written after Message.dat begins, in the order they are written.
+    // The bytes a compile like the ones cut below writes (measured on a second compile, as
+    // they are), and the files written last, in the order they are written.
     SafeWrite::setByteBudget(qint64(1) << 40);
     const bool again = f.compile(&why);
     const qint64 written = (qint64(1) << 40) - SafeWrite::byteBudget();
@@ -323,25 +323,31 @@ void TstCompileMany::userProjectMessageTextsInTheirBlocks()
         }
         return out;
     }();
-    qint64 after = 0;
-    for (const char *name : {"Message.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "LogoPixel.dat",
-                             "PicLenPara.dat", "load.bin", "Usbload.bin", "load.vtl"})
-        after += good.value(QLatin1String(name)).size();
-    SafeWrite::setByteBudget(written - after + messages.size() / 2);
-    const bool started = f.studio.compile();
-    SafeWrite::setByteBudget(-1);
-    QVERIFY(started);
-    QVERIFY(!f.studio.succeeded());
-    const QStringList rows = f.studio.rows();
-    QVERIFY2(rows.filter(QStringLiteral("文件写入失败，编译失败：")).join(QString()).contains(QStringLiteral("Message.dat")),
-             qPrintable(rows.join('\n')));
-    QDir folder(f.studio.env.path(QStringLiteral("compile")));
-    QStringList names = folder.entryList(QDir::Files);
-    names.sort();
-    QCOMPARE(names, QStringList(good.keys()));
-    for (auto it = good.cbegin(); it != good.cend(); ++it)
-        QVERIFY2(fileBytes(folder.filePath(it.key())) == it.value(), qPrintable(it.key()));
-    QVERIFY(!QFileInfo::exists(f.studio.env.path(CompileFiles::EarlierFolder)));
+    const QStringList last{"Message.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "LogoPixel.dat",
+                           "PicLenPara.dat",   "load.bin",       "Usbload.bin",    "load.vtl"};
+    // A disk full half way through the texts, the backgrounds and the control pictures.
+    for (const QString &cut : {QStringLiteral("Message.dat"), QStringLiteral("SheetPixel.dat"),
+                               QStringLiteral("ControlPixel.dat")}) {
+        qint64 after = 0;
+        for (qsizetype i = last.indexOf(cut); i < last.size(); ++i)
+            after += good.value(last.at(i)).size();
+        QVERIFY(good.value(cut).size() >= 2);
+        SafeWrite::setByteBudget(written - after + good.value(cut).size() / 2);
+        const bool started = f.studio.compile();
+        SafeWrite::setByteBudget(-1);
+        QVERIFY(started);
+        QVERIFY(!f.studio.succeeded());
+        const QStringList rows = f.studio.rows().filter(QStringLiteral("文件写入失败，编译失败："));
+        // The compile stops at the file: it names that one alone.
+        QVERIFY2(rows.size() == 1 && rows.first().contains(cut), qPrintable(f.studio.rows().join('\n')));
+        QDir folder(f.studio.env.path(QStringLiteral("compile")));
+        QStringList names = folder.entryList(QDir::Files);
+        names.sort();
+        QCOMPARE(names, QStringList(good.keys()));
+        for (auto it = good.cbegin(); it != good.cend(); ++it)
+            QVERIFY2(fileBytes(folder.filePath(it.key())) == it.value(), qPrintable(cut + ": " + it.key()));
+        QVERIFY(!QFileInfo::exists(f.studio.env.path(CompileFiles::EarlierFolder)));
+    }
 }
 
 void TstCompileMany::allMacrosWithAFailure_data()

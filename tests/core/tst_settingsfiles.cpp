@@ -846,6 +846,11 @@ void TestSettingsFiles::fileWriter()
     QVERIFY(!ok);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray(3000, 'a'));
+    // Nothing written over it empties it; nothing appended keeps it.
+    QVERIFY(writeBytesToFile("", 0, path, false));
+    QCOMPARE(QFileInfo(path).size(), 3000);
+    QVERIFY(writeBytesToFile("", 0, path, true));
+    QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 VTL_TEST_MAIN(TestSettingsFiles)
