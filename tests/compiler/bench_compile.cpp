@@ -15,7 +15,10 @@
 // editor shows it, so neither inherits the other's layouts and pictures.
 // Medians of several runs after a warm-up, with their ranges, in elapsed time and in the CPU
 // time of all the process's threads (the compile renders pictures on a second thread, which
-// the elapsed time hides); each run is printed too.
+// the elapsed time hides); each run is printed too, its CPU time in user and system time
+// apart with its page faults and context switches. BENCH_SPANS=1 prints each span's start
+// and end on CLOCK_MONOTONIC, for a profile recorded on that clock (perf record -k
+// CLOCK_MONOTONIC) to be cut into compiles and floors.
 // Run on demand: cmake --build build --target bench_compile &&
 //   build/tests/bench_compile [screens and windows] [controls per screen,controls per screen,...] [runs]
 // Linearity: at 5, 10 and 20 controls a screen (the default) the time per control should stay
@@ -282,10 +285,6 @@ bool benchSize(int scenes, int perScreen, int runs)
                                && floor.controls == f.read(QFileInfo(CompileFiles::controlPixelFile()).fileName())
                                && floor.logo == f.read(QStringLiteral("LogoPixel.dat"));
         same = same && sameBytes;
-        if (run == 0 && qEnvironmentVariableIsSet("BENCH_SPANS")) {
-            for (const QFileInfo &info : QDir(CompileFiles::path(QStringLiteral("compile"))).entryInfoList(QDir::Files))
-                std::printf("file %s %lld\n", qPrintable(info.fileName()), info.size());
-        }
         std::printf("%s %d (%s first): compile %8.1f ms (CPU %8.1f: user %.1f, system %.1f; %ld faults, %ld "
                     "switches)   floor %8.1f ms (CPU %8.1f: user %.1f, system %.1f; %ld faults, %ld switches)%s\n",
                     run == 0 ? "warm-up" : "run", run, run % 2 == 0 ? "compile" : "floor", ms, cms, csplit.user,
