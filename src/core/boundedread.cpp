@@ -1,5 +1,6 @@
 #include "core/boundedread.h"
 
+#include "core/fastpaths.h"
 #include "core/fieldrun.h"
 #include "core/memoryreader.h"
 
@@ -7,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <cstring>
 #include <QtEndian>
 
 namespace {
@@ -21,14 +23,24 @@ bool countFits(QDataStream &stream, qint64 bytesPerElement, qint64 tailBytes)
     if (!device)
         return false;
     char head[4];
-    if (device->peek(head, 4) < 4) {
+    qint64 available = 0;
+    // The open's bytes are looked at where they lie: a peek through the device's buffer
+    // cost more than the rest of a short list's read.
+    if (const FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream); here.reader) {
+        available = here.m.end - here.m.at;
+        if (available >= 4)
+            std::memcpy(head, here.m.at, 4);
+    } else {
+        available = device->peek(head, 4) < 4 ? 0 : device->bytesAvailable();
+    }
+    if (available < 4) {
         stream.setStatus(QDataStream::ReadPastEnd);
         return false;
     }
     const quint32 count = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
                                                                        : qFromLittleEndian<quint32>(head);
     const qint64 needed = count == 0 ? 0 : qint64(count) * bytesPerElement + tailBytes;
-    if (needed > device->bytesAvailable() - 4) {
+    if (needed > available - 4) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -44,20 +56,8 @@ namespace {
 bool readListInPlace(QDataStream &stream, QStringList &list)
 {
     FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
-    if (!here.reader)
+    if (!here.reader || !BoundedAt::list(here.m, list))
         return false;
-    FieldRun::detail::Memory &m = here.m;
-    const quint32 count = m.integer<quint32>();
-    QStringList read;
-    read.reserve(qsizetype(count));
-    for (quint32 i = 0; i < count && m.ok; ++i) {
-        QString text;
-        FieldRun::detail::decode(m, text, stream);
-        read.append(text);
-    }
-    if (!m.ok)
-        return false;
-    list = read;
     here.advance();
     return true;
 }
@@ -147,21 +147,58 @@ bool buildPath(const RawElement *elements, int n, qint32 start, qint32 fillRule,
     return true;
 }
 
-// The open's device holds the whole path in memory once its count fits: the elements are
-// checked and built where they lie (buildPath), or Qt's reader takes the same bytes from the
-// stream itself.
-// Written out again and read a second time, as every other device's path is, each path cost
-// two buffers and two streams; the open reads thousands of lines.
-bool readPathInPlace(QDataStream &stream, QPainterPath &path)
+// Paths read lately, by their stored bytes. A project repeats its lines (a screen copied, a
+// control pasted many times), and a path of the same bytes is the same path: sharing it saves
+// each repeat the path's two allocations. Only short paths are kept; the stored bytes passed
+// every check the first time, so a repeat needs none. (No count of eight or fewer elements
+// reads the same in the other byte order, so the bytes tell the order too.)
+struct RecentPath
 {
-    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
-    if (!here.reader)
-        return false;
-    FieldRun::detail::Memory &m = here.m;
+    static constexpr int kMaxBytes = 4 + 8 * 20 + 8;   // eight elements
+    int size = 0;
+    char bytes[kMaxBytes];
+    QPainterPath path;
+};
+
+RecentPath &recentPathSlot(const char *bytes, int size)
+{
+    static thread_local RecentPath recent[32];
+    // A few multiplies over the words: Qt's hash of bytes cost a path's read a tenth more.
+    quint64 h = quint64(size);
+    int at = 0;
+    for (; at + 8 <= size; at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, 8);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    quint64 tail = 0;
+    std::memcpy(&tail, bytes + at, size_t(size - at));
+    h = (h ^ tail) * 0x9E3779B97F4A7C15ull;
+    return recent[h >> 59];   // the top five bits
+}
+
+enum class PathAt { Built, Damaged, ForQt };
+
+// The path whose count is at m (and fits), checked and built where its bytes lie (buildPath);
+// Damaged when it is not well formed (m past it), ForQt when it is but buildPath leaves it to
+// Qt's reader (m anywhere).
+PathAt pathAt(FieldRun::detail::Memory &m, QPainterPath &path)
+{
+    const char *stored = m.at;
     const qint32 count = m.integer<qint32>();
     if (count == 0) {
-        here.advance();
-        return true;
+        path = QPainterPath();
+        return PathAt::Built;
+    }
+    const qint64 storedSize = 4 + qint64(count) * 20 + 8;
+    RecentPath *recent = nullptr;
+    if (storedSize <= RecentPath::kMaxBytes && FastPaths::on()) {
+        recent = &recentPathSlot(stored, int(storedSize));
+        if (recent->size == storedSize && std::memcmp(recent->bytes, stored, size_t(storedSize)) == 0) {
+            path = recent->path;
+            m.at = stored + storedSize;
+            return PathAt::Built;
+        }
     }
     QVarLengthArray<RawElement, 8> elements;
     elements.reserve(count);
@@ -174,19 +211,56 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     }
     const qint32 start = m.integer<qint32>();
     const qint32 fillRule = m.integer<qint32>();
-    // countFits saw every byte there.
     Q_ASSERT(m.ok);
-    if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
+    if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule))
+        return PathAt::Damaged;
+    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
+        return PathAt::ForQt;
+    if (recent) {
+        recent->size = int(storedSize);
+        std::memcpy(recent->bytes, stored, size_t(storedSize));
+        recent->path = path;
+    }
+    return PathAt::Built;
+}
+
+// The open's device holds the whole path in memory once its count fits: the elements are
+// checked and built where they lie, or Qt's reader takes the same bytes from the stream itself.
+// Written out again and read a second time, as every other device's path is, each path cost
+// two buffers and two streams; the open reads thousands of lines.
+bool readPathInPlace(QDataStream &stream, QPainterPath &path)
+{
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
+        return false;
+    switch (pathAt(here.m, path)) {
+    case PathAt::Built:
+        here.advance();
+        break;
+    case PathAt::Damaged:
         // Past the path, as a read field by field leaves the stream.
         here.advance();
         stream.setStatus(QDataStream::ReadCorruptData);
-        return true;
-    }
-    if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
+        break;
+    case PathAt::ForQt:
         stream >> path;
-    else
-        here.advance();
+        break;
+    }
     return true;
+}
+
+// Whether the count at m, with at least bytesPerElement bytes for each element and tailBytes
+// after them, fits in what m still holds (as countFits asks the device).
+bool countFitsAt(const FieldRun::detail::Memory &m, qint64 bytesPerElement, qint64 tailBytes)
+{
+    const qint64 available = m.end - m.at;
+    if (available < 4)
+        return false;
+    quint32 count;
+    std::memcpy(&count, m.at, 4);
+    count = m.bigEndian ? qFromBigEndian(count) : qFromLittleEndian(count);
+    const qint64 needed = count == 0 ? 0 : qint64(count) * bytesPerElement + tailBytes;
+    return needed <= available - 4;
 }
 
 } // namespace
@@ -248,6 +322,35 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target)
         stream >> target.value;
     return stream;
 }
+
+namespace BoundedAt {
+
+bool path(FieldRun::detail::Memory &m, QPainterPath &path)
+{
+    return m.ok && countFitsAt(m, 4 + 8 + 8, 4 + 4) && pathAt(m, path) == PathAt::Built && m.ok;
+}
+
+bool list(FieldRun::detail::Memory &m, QStringList &list)
+{
+    // A string takes its 4-byte length at least.
+    if (!m.ok || !countFitsAt(m, 4, 0))
+        return false;
+    const quint32 count = m.integer<quint32>();
+    static const QDataStream format;   // decode takes a stream for its precision, which no text uses
+    QStringList read;
+    read.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count && m.ok; ++i) {
+        QString text;
+        FieldRun::detail::decode(m, text, format);
+        read.append(text);
+    }
+    if (!m.ok)
+        return false;
+    list = read;
+    return true;
+}
+
+} // namespace BoundedAt
 
 namespace StreamGeometry {
 

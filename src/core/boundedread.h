@@ -5,6 +5,8 @@
 #include <QRectF>
 #include <QStringList>
 
+#include "core/fieldrun.h"
+
 // Qt's readers of lists and paths trust the element count they read: they reserve it before
 // reading anything, and a path reader loops it even past the end of the data. Item streams
 // come from files and from the clipboard, which any process can set, so every such count is
@@ -25,6 +27,16 @@ inline BoundedRead<T> bounded(T &value)
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target);
+
+// The same readers over bytes already in memory, for a reader that decodes a run of fields
+// where they lie (FieldRun): each gives what the stream reader gives and moves m past it when
+// the bytes are whole and sound; false (m and the value anywhere) when the stream reader would
+// meet damage, a short read or a form it leaves to Qt, which the caller then reads field by
+// field.
+namespace BoundedAt {
+bool path(FieldRun::detail::Memory &m, QPainterPath &path);
+bool list(FieldRun::detail::Memory &m, QStringList &list);
+} // namespace BoundedAt
 
 // Reads a stored count of records at least minRecordSize bytes long each: a count that is
 // negative, above limit or more than the bytes left can hold marks the stream corrupt.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The open's shortcuts that give what a longer way gives (the same items, fields and bytes)
+// The open's and the save's shortcuts that give what a longer way gives (the same items, fields and bytes)
 // take that longer way while a FastPaths::Off is in scope on the thread, so a test can
 // compare the two.
 namespace FastPaths {

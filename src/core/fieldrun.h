@@ -135,6 +135,26 @@ inline void decode(Memory &m, QString &v, const QDataStream &)
     }
 }
 
+// Moves past a text as decode reads it, without making it; false where decode would fail.
+inline bool skipText(Memory &m)
+{
+    const quint32 bytes = m.integer<quint32>();
+    if (!m.ok || bytes == 0xffffffffu || bytes == 0)
+        return m.ok;
+    if ((bytes & 1) || !m.has(qint64(bytes)))
+        return m.ok = false;
+    m.at += bytes;
+    return true;
+}
+// Moves past a list of texts as QDataStream reads one whole; false where any text is not whole.
+inline bool skipTextList(Memory &m)
+{
+    const quint32 count = m.integer<quint32>();
+    for (quint32 i = 0; i < count && m.ok; ++i)
+        skipText(m);
+    return m.ok;
+}
+
 // Where the fields are as decode reads them, on the open's device.
 inline MemoryReader *memoryOf(const QDataStream &in)
 {

@@ -29,7 +29,11 @@ VtlDrawScene::VtlDrawScene(QObject *parent) : QGraphicsScene(parent)
     // less time than an index takes to re-sort the moved ones.
     setItemIndexMethod(QGraphicsScene::NoIndex);
     // First of all slots, so every other one reads the new selection.
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] { selectionDirty = true; });
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        // Only the first announcement after the scene read its selection finds it current.
+        selectionDirty = selectionDirty || !selectionKept;
+        selectionKept = false;
+    });
     connect(this, &QGraphicsScene::selectionChanged, this, &VtlDrawScene::selItemsChanged);
     connect(this, &VtlDrawScene::key_paste, this, &VtlDrawScene::Onkey_paste);
 }

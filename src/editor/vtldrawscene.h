@@ -304,6 +304,9 @@ private:
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
+    // Set while the scene announces a selection it has just read into cachedSelection, so the
+    // announcement does not make the slots read it again.
+    bool selectionKept = false;
     // keptTopLevel's list, the scene's list of items it was taken from (held, so any change
     // Qt makes to that list gives a new one) and the count of released parts then.
     mutable QMutex keptTopMutex;
@@ -327,8 +330,9 @@ private:
     bool placementFull = false;
     void placeDeferredHandles();
     friend struct DeferredPlacement;
-    // selectArea without the signal; whether the selection changed.
-    bool selectAreaQuietly(const QRectF &area);
+    // selectArea without the signal; whether the selection changed. repaintWhole: a change
+    // repaints the whole screen rather than each item that changed.
+    bool selectAreaQuietly(const QRectF &area, bool repaintWhole = false);
 
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);

@@ -4,6 +4,7 @@
 #include "editor/vtldrawscene.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
 #include <QPainterPath>
 #include <QSet>
@@ -197,7 +198,9 @@ void VtlDrawScene::lockSelection(bool locked)
 
 // Whether the item's shape (or clip) is empty. A rectangle's or an ellipse's shape is its
 // outline stroked with the pen, which is dear to build and empty exactly when the rectangle is
-// null; no shape of ours of either kind has a shape of its own.
+// null; no shape of ours of either kind has a shape of its own. A group's shape is Qt's
+// default, its bounding rectangle as a path, which a null or non-finite rectangle leaves
+// empty; no group of ours has a shape of its own either.
 static bool hasEmptyShape(const QGraphicsItem *item)
 {
     if (item->isClipped())
@@ -206,6 +209,11 @@ static bool hasEmptyShape(const QGraphicsItem *item)
         return rect->rect().isNull();
     if (auto *ellipse = classCast<const QGraphicsEllipseItem>(item))
         return ellipse->rect().isNull();
+    if (classCast<const QGraphicsItemGroup>(item)) {
+        const QRectF r = item->boundingRect();
+        const auto finite = [](qreal v) { return qIsFinite(v) && qAbs(v) < 1e128; };
+        return r.isNull() || !finite(r.x()) || !finite(r.y()) || !finite(r.width()) || !finite(r.height());
+    }
     return item->shape().isEmpty();
 }
 
@@ -220,7 +228,7 @@ void VtlDrawScene::selectArea(const QRectF &area)
         emit selectionChanged();
 }
 
-bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
+bool VtlDrawScene::selectAreaQuietly(const QRectF &area, bool repaintWhole)
 {
     QPainterPath path;
     path.addRect(area);
@@ -238,11 +246,19 @@ bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
                                  : item->collidesWithPath(item->mapFromScene(path), Qt::IntersectsItemShape);
             if (!hit)
                 continue;
-            changed = changed || !item->isSelected();
+            if (!item->isSelected()) {
+                // Once the whole screen is to be painted again, Qt drops each item's own
+                // request at once instead of walking them all for their rectangles.
+                if (repaintWhole && !changed)
+                    update(QRectF());
+                changed = true;
+            }
             dropped.remove(item);
             item->setSelected(true);
         }
         for (QGraphicsItem *item : std::as_const(dropped)) {
+            if (repaintWhole && !changed)
+                update(QRectF());
             item->setSelected(false);
             changed = true;
         }
@@ -255,7 +271,7 @@ bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
 // their final colours.
 void VtlDrawScene::selectAllItems()
 {
-    const bool changed = selectAreaQuietly(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
+    const bool changed = selectAreaQuietly(QRectF(0, 0, sceneRect().width(), sceneRect().height()), true);
     const QList<QGraphicsItem *> selected = selection();
     QGraphicsItem *anchor = nullptr;
     QRectF a;
@@ -268,10 +284,13 @@ void VtlDrawScene::selectAllItems()
     }
     for (QGraphicsItem *item : selected)
         setAnchorItem(item, item == anchor);
-    if (changed)
+    if (changed) {
+        selectionKept = true;
         emit selectionChanged();
-    else
+        selectionKept = false;
+    } else {
         updateTrackers(false);
+    }
 }
 
 void VtlDrawScene::reverseSelection()

@@ -243,7 +243,7 @@ void VtlDrawScene::multiStatus()
         auto *group = classCast<QItemGroup>(item);
         if (!group)
             continue;
-        n = qMax(n, int(group->stateNames().size()));
+        n = qMax(n, group->stateNameCount());
         index = qMax(group->currentState(), 0);
     }
     if (index >= n)

@@ -16,6 +16,7 @@
 #include "core/boundedread.h"
 #include "core/globals.h"
 #include "core/picturefiles.h"
+#include "items/boundsonlyitem.h"
 #include "items/classcast.h"
 #include "items/itemkinds.h"
 #include "items/qarcbasicitem.h"
@@ -388,41 +389,98 @@ VectorPicture *makeSvgItem(const QString &path)
     return new VectorPicture(path, sharedRenderer(path));
 }
 
-QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
+namespace {
+
+struct SvgRecord
 {
     QString path;
     double z = 0;
     QRectF rect;
     QPointF pos;
     bool visible = false;
-    qint32 kind = 0, count = 0;
-    FieldRun::read(in, path, z, rect, pos, visible, kind);
-    if (StreamGeometry::refuse(in, StreamGeometry::fits(z) && StreamGeometry::fits(rect) && StreamGeometry::fits(pos)))
-        return nullptr;
-    if (!readCount(in, &count, 4))
-        return nullptr;
+    qint32 kind = 0;
     QStringList addresses;
+};
+
+bool readSvgFields(QDataStream &in, SvgRecord &r)
+{
+    qint32 count = 0;
+    FieldRun::read(in, r.path, r.z, r.rect, r.pos, r.visible, r.kind);
+    if (StreamGeometry::refuse(in, StreamGeometry::fits(r.z) && StreamGeometry::fits(r.rect) && StreamGeometry::fits(r.pos)))
+        return false;
+    if (!readCount(in, &count, 4))
+        return false;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString a;
         in >> a;
-        addresses << a;
+        r.addresses << a;
     }
-    if (in.status() != QDataStream::Ok)
-        return nullptr;
+    return in.status() == QDataStream::Ok;
+}
 
-    group->setPicturePath(path);
-    VectorPicture *item = makeSvgItem(path);
-    item->setZValue(z);
-    const QRectF natural = item->sceneBoundingRect();
-    // A picture that cannot be drawn has no size of its own and keeps scale 1.
-    if (natural.width() > 0 && natural.height() > 0)
-        item->setTransform(QTransform::fromScale(rect.width() / natural.width(), rect.height() / natural.height()), true);
-    item->setPos(pos);
-    item->setVisible(visible);
+// The scale that fits a picture of the given natural size to the stored rectangle; none for a
+// picture that cannot be drawn, which has no size of its own and keeps scale 1.
+bool fitScale(const QRectF &natural, const QRectF &stored, QTransform *scale)
+{
+    if (!(natural.width() > 0 && natural.height() > 0))
+        return false;
+    *scale = QTransform::fromScale(stored.width() / natural.width(), stored.height() / natural.height());
+    return true;
+}
+
+} // namespace
+
+QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
+{
+    SvgRecord r;
+    if (!readSvgFields(in, r))
+        return nullptr;
+    group->setPicturePath(r.path);
+    VectorPicture *item = makeSvgItem(r.path);
+    item->setZValue(r.z);
+    QTransform scale;
+    if (fitScale(item->sceneBoundingRect(), r.rect, &scale))
+        item->setTransform(scale, true);
+    item->setPos(r.pos);
+    item->setVisible(r.visible);
     const VtlItemData::NewItemRead bare(item);
-    VtlItemData::set(item, VtlItemData::Kind, int(kind));
-    VtlItemData::set(item, VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(r.kind));
+    VtlItemData::set(item, VtlItemData::Addresses, r.addresses);
     return item;
+}
+
+bool skipSvgRecord(QDataStream &in, QString *path, QRectF *sceneRect)
+{
+    SvgRecord r;
+    FieldRun::read(in, r.path, r.z, r.rect, r.pos, r.visible, r.kind);
+    if (in.status() != QDataStream::Ok || !StreamGeometry::fits(r.z) || !StreamGeometry::fits(r.rect)
+        || !StreamGeometry::fits(r.pos))
+        return false;
+    // The address list is passed over where it lies; anything not plainly whole is left to
+    // the ordinary read.
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(in);
+    if (!here.reader)
+        return false;
+    const qint32 count = here.m.integer<qint32>();
+    if (count < 0 || count > kMaxCount)
+        return false;
+    for (qint32 i = 0; i < count && here.m.ok; ++i)
+        FieldRun::detail::skipText(here.m);
+    if (!here.m.ok)
+        return false;
+    here.advance();
+    // Never in a scene; never destroyed, as the renderers.
+    thread_local auto *measure = new BoundsOnlyItem;
+    measure->bounds = VectorPicture::boundsOf(sharedRenderer(r.path));
+    measure->setTransform(QTransform());
+    measure->setPos(0, 0);
+    QTransform scale;
+    if (fitScale(measure->sceneBoundingRect(), r.rect, &scale))
+        measure->setTransform(scale, true);
+    measure->setPos(r.pos);
+    *sceneRect = measure->sceneBoundingRect();
+    *path = r.path;
+    return true;
 }
 
 QString damagedMessage()

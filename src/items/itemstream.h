@@ -1,4 +1,5 @@
 #pragma once
+#include <QRectF>
 #include <QString>
 
 class QDataStream;
@@ -41,6 +42,10 @@ void writeItem(QDataStream &out, QGraphicsItem *item);
 // The SVG picture record of a group's child, and its reading into the group.
 void writeSvgRecord(QDataStream &out, QGraphicsItem *svg, const QItemGroup *group);
 QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group);
+// Reads an SVG picture record as readSvgRecord does, without making the picture: its path,
+// and the scene rectangle the picture read would have as a part of a group at the scene's
+// origin. False where readSvgRecord gives no picture.
+bool skipSvgRecord(QDataStream &in, QString *path, QRectF *sceneRect);
 // An SVG picture drawn from a file, scaled to a size and placed at a scene position.
 VectorPicture *makeSvgItem(const QString &path);
 QString svgSourcePath(const QGraphicsItem *svg, const QItemGroup *group);

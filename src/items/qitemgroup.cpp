@@ -155,15 +155,8 @@ void QItemGroup::load(QDataStream &stream)
     }
     qint32 groupKind = 0, id = 0;
     QString name;
-    if (stream.status() == QDataStream::Ok) {
-        FieldRun::read(stream, groupKind, name);
-        if (groupKind == KIND_GROUP || groupKind == KIND_RECT_GROUP) {
-            qint32 x = 0, y = 0, w = 0, h = 0;
-            FieldRun::read(stream, x, y, w, h, id);
-        } else {
-            stream >> id;
-        }
-    }
+    if (stream.status() == QDataStream::Ok)
+        readTail(stream, &groupKind, &name, &id);
     if (stream.status() != QDataStream::Ok) {
         markDamaged();
         qDeleteAll(children);
@@ -178,6 +171,17 @@ void QItemGroup::load(QDataStream &stream)
     itemId = id;
     for (QGraphicsItem *child : childItems())
         child->setFlags(child->flags() & ~(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable));
+}
+
+void QItemGroup::readTail(QDataStream &stream, qint32 *groupKind, QString *name, qint32 *id)
+{
+    FieldRun::read(stream, *groupKind, *name);
+    if (*groupKind == KIND_GROUP || *groupKind == KIND_RECT_GROUP) {
+        qint32 x = 0, y = 0, w = 0, h = 0;
+        FieldRun::read(stream, x, y, w, h, *id);
+    } else {
+        stream >> *id;
+    }
 }
 
 QSimpleTextItem *QItemGroup::textPart() const
@@ -316,6 +320,8 @@ QString QItemGroup::typeName() const
 }
 
 QStringList QItemGroup::stateNames() const { return {}; }
+
+int QItemGroup::stateNameCount() const { return int(stateNames().size()); }
 
 QStringList QItemGroup::extraStrings() const { return {}; }
 

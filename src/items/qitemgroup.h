@@ -37,6 +37,8 @@ public:
     // Reads a group stream into a group just made. On a damaged stream it leaves the group
     // without children and the stream's status not Ok; the caller then drops the whole block.
     virtual void load(QDataStream &stream);
+    // What a group stream keeps after its children: the group's kind, name and ID.
+    static void readTail(QDataStream &stream, qint32 *groupKind, QString *name, qint32 *id);
     virtual void setText(const QString &text);
     virtual void setPixelSize(int pixels);
     virtual void setFontFamily(const QString &family);
@@ -64,6 +66,8 @@ public:
     virtual int checkMacro(const ControlContext &project, QString &macroName);
     virtual QString typeName() const;
     virtual QStringList stateNames() const;
+    // stateNames().size() without making the names: a selection asks it of every control.
+    virtual int stateNameCount() const;
     virtual QStringList extraStrings() const;
     virtual void idleHook();
     virtual QVector<AddressRef> addressList();

@@ -235,7 +235,9 @@ QDataStream &operator<<(QDataStream &stream, QPixmapItem *item)
     return stream;
 }
 
-QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
+namespace {
+
+struct StoredPixmap
 {
     double z = 0;
     QRectF rect;
@@ -245,21 +247,63 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     QString name;
     qint32 kind = 0;
     QStringList addresses;
-    FieldRun::read(stream, z, rect);
-    readPixmapField(stream, picture);
-    FieldRun::read(stream, pos, visible, name, kind);
-    stream >> bounded(addresses);
-    // The picture is scaled to the rectangle in memory.
+};
+
+// False when the values do not fit an item (the stream is then marked corrupt).
+bool readStoredPixmap(QDataStream &stream, StoredPixmap &s)
+{
+    FieldRun::read(stream, s.z, s.rect);
+    readPixmapField(stream, s.picture);
+    FieldRun::read(stream, s.pos, s.visible, s.name, s.kind);
+    stream >> bounded(s.addresses);
     using namespace StreamGeometry;
-    if (refuse(stream, fits(z) && fitsExtent(rect) && fits(pos)))
+    return !refuse(stream, fits(s.z) && fitsExtent(s.rect) && fits(s.pos));
+}
+
+} // namespace
+
+QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
+{
+    StoredPixmap s;
+    if (!readStoredPixmap(stream, s))
         return stream;
-    item->setZValue(z);
-    item->setSourcePixmap(picture);
-    item->setPixmapSize(rect);
-    item->setPos(pos);
-    item->setVisible(visible);
-    item->setName(name);
-    VtlItemData::set(item, VtlItemData::Kind, int(kind));
-    VtlItemData::set(item, VtlItemData::Addresses, addresses);
+    item->setZValue(s.z);
+    item->setSourcePixmap(s.picture);
+    // The picture is scaled to the rectangle in memory.
+    item->setPixmapSize(s.rect);
+    item->setPos(s.pos);
+    item->setVisible(s.visible);
+    item->setName(s.name);
+    VtlItemData::set(item, VtlItemData::Kind, int(s.kind));
+    VtlItemData::set(item, VtlItemData::Addresses, s.addresses);
     return stream;
+}
+
+bool QPixmapItem::skipStored(QDataStream &stream, QRectF *sceneRect)
+{
+    StoredPixmap s;
+    FieldRun::read(stream, s.z, s.rect);
+    readPixmapField(stream, s.picture);
+    // The name and the address list are passed over where they lie; anything not plainly
+    // whole is left to the ordinary read.
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader || stream.status() != QDataStream::Ok)
+        return false;
+    FieldRun::detail::Memory &m = here.m;
+    FieldRun::detail::decode(m, s.pos, stream);
+    FieldRun::detail::decode(m, s.visible, stream);
+    FieldRun::detail::skipText(m);
+    FieldRun::detail::decode(m, s.kind, stream);
+    using namespace StreamGeometry;
+    if (!FieldRun::detail::skipTextList(m) || !(fits(s.z) && fitsExtent(s.rect) && fits(s.pos)))
+        return false;
+    here.advance();
+    // Measured by an item of Qt's, which gives the picture its bounds; never in a scene, never
+    // destroyed.
+    thread_local auto *measure = new QGraphicsPixmapItem;
+    measure->setPixmap(scaledPicture(s.picture, qRound(s.rect.width()), qRound(s.rect.height())));
+    measure->setPos(s.pos);
+    *sceneRect = measure->sceneBoundingRect();
+    measure->setPixmap(QPixmap());
+    return true;
 }

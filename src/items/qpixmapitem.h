@@ -26,6 +26,9 @@ public:
     QString name() const;
     void setName(const QString &name);
     QPixmapItem *Clone() const;
+    // Reads a part as `stream >> item` does without making one, and gives the scene rectangle
+    // the part read would have in a group at the scene's origin. False where that read fails.
+    static bool skipStored(QDataStream &stream, QRectF *sceneRect);
 
     void compileItem(int, void *, int) {}
     // Puts the picture under the editor's liveness watch (VtlDrawItemBase::isLive).

@@ -79,8 +79,12 @@ VectorPicture::VectorPicture(const QString &source, QSvgRenderer *renderer)
 {
     // Measured as Qt's SVG item measures a shared renderer: one that cannot draw gives
     // (0, 0, -1, -1); with none the rectangle stays empty.
-    if (renderer)
-        bounds = QRectF(QPointF(0, 0), renderer->defaultSize());
+    bounds = boundsOf(renderer);
+}
+
+QRectF VectorPicture::boundsOf(QSvgRenderer *renderer)
+{
+    return renderer ? QRectF(QPointF(0, 0), renderer->defaultSize()) : QRectF();
 }
 
 void VectorPicture::drawVectors(QPainter *painter, const QStyleOptionGraphicsItem *option)

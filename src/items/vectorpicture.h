@@ -19,6 +19,8 @@ public:
     VectorPicture(const QString &source, QSvgRenderer *renderer);
 
     QSvgRenderer *renderer() const { return drawer; }
+    // The bounding rectangle of a picture drawn by renderer.
+    static QRectF boundsOf(QSvgRenderer *renderer);
 
     QRectF boundingRect() const override { return bounds; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

@@ -426,17 +426,18 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
     if (!handlesEnabled)
         return;
     if (handles.list.isEmpty()) {
+        // Made in plain colours and placed nowhere yet: an anchor's are coloured below.
         createTrackers(1, scene, rect);
-        return;
-    }
-    reattachTrackers(scene);
-    if (!shift.isNull()) {
-        // Every square is placed below, unless some lie beyond the handles the item counts.
-        if (handles.list.size() > handleCount()) {
-            settleShift();
-        } else {
-            shift = QPointF();
-            VtlDrawHandleLayer::shownChanged(this);
+    } else {
+        reattachTrackers(scene);
+        if (!shift.isNull()) {
+            // Every square is placed below, unless some lie beyond the handles the item counts.
+            if (handles.list.size() > handleCount()) {
+                settleShift();
+            } else {
+                shift = QPointF();
+                VtlDrawHandleLayer::shownChanged(this);
+            }
         }
     }
     if (placedValid && placedRect == rect && placedAnchor == anchor && placedCount == handles.list.size())

@@ -6,6 +6,7 @@
 #include "items/vectorpicture.h"
 #include "core/fieldrun.h"
 
+#include "controls/picturedisplay/imageitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/vtldrawscene.h"
 #include "items/itemstream.h"
@@ -67,10 +68,7 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
         group->mTextItem = group->textItem();
         group->changeState(group->currentState(), 0);
         break;
-    case KIND_ANIMATION:
-    // A picture display's part is made again from its file, as the file is now; out of the
-    // scene, dropping the part just read costs no index work.
-    case KIND_PICTURE: group->changeState(group->currentState(), 0); break;
+    case KIND_ANIMATION: group->changeState(group->currentState(), 0); break;
     case KIND_KEYBOARD:
     case KIND_STATIC_PICTURE:
     case KIND_SCHEDULER: group->changeState(0, 0); break;
@@ -137,8 +135,11 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
             continue;
         }
         // A shape comes without its flags: they are set once below, as each set notifies it.
+        // A picture display shows its state's picture, made from its file as the file is now,
+        // as it is read: the part the file stores for it is not made only to be dropped.
         QGraphicsItem *item = ItemStream::isShapeCode(code) ? ItemStream::readPart(in, code)
-                                                            : ItemStream::readItem(in, code);
+                              : code == KIND_PICTURE    ? ImageItem::readShown(in)
+                                                        : ItemStream::readItem(in, code);
         if (!item)
             break;
         double z = 0;

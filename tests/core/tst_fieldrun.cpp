@@ -20,6 +20,7 @@ private slots:
     void readsAsTheStreamDoes();
     void runsBetweenFieldsReadFromWhereTheStreamIs();
     void otherDevicesAreReadFieldByField();
+    void textsArePassedOverAsTheStreamReadsThem();
 };
 
 namespace {
@@ -271,6 +272,46 @@ void TestFieldRun::otherDevicesAreReadFieldByField()
     QCOMPARE(n, 1);
     QCOMPARE(p, QPointF(3, 4));
     QCOMPARE(in.status(), QDataStream::Ok);
+}
+
+// A text or a list of texts passed over ends where the stream's own read of it ends, and only
+// where that read succeeds: null, empty and whole texts, in either byte order; an odd length
+// or one beyond the bytes is refused, and so is a list with any such text or cut anywhere.
+void TestFieldRun::textsArePassedOverAsTheStreamReadsThem()
+{
+    const QStringList texts = {QString(), QString(""), "LW1", QString(200, QChar(0x4e2d))};
+    for (const auto order : {QDataStream::BigEndian, QDataStream::LittleEndian}) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setByteOrder(order);
+        out << texts << qint32(7);
+        for (int n = 0; n <= bytes.size(); ++n) {
+            const QByteArray cut = bytes.left(n);
+            QDataStream in(cut);
+            in.setByteOrder(order);
+            QStringList read;
+            in >> read;
+            FieldRun::detail::Memory list{cut.constData(), cut.constData() + cut.size(), order == QDataStream::BigEndian};
+            const bool passed = FieldRun::detail::skipTextList(list);
+            QCOMPARE(passed, in.status() == QDataStream::Ok);
+            if (passed)
+                QCOMPARE(list.at - cut.constData(), in.device()->pos());
+        }
+        // Each text alone, and a text of an odd length.
+        QDataStream in(bytes);
+        in.setByteOrder(order);
+        FieldRun::detail::Memory m{bytes.constData() + 4, bytes.constData() + bytes.size(), order == QDataStream::BigEndian};
+        in.skipRawData(4);
+        for (int i = 0; i < texts.size(); ++i) {
+            QString text;
+            in >> text;
+            QVERIFY(FieldRun::detail::skipText(m));
+            QCOMPARE(m.at - bytes.constData(), in.device()->pos());
+        }
+        const char odd[] = {0, 0, 0, 3, 0, 'a', 0};
+        FieldRun::detail::Memory oddText{odd, odd + sizeof odd, true};
+        QVERIFY(!FieldRun::detail::skipText(oddText));
+    }
 }
 
 VTL_TEST_MAIN(TestFieldRun)

@@ -469,14 +469,15 @@ int main(int argc, char **argv)
     }
     stack->clear();
 
-    // VTL_SHOTS=<folder>: the window after a drag of everything in Chinese, then zoomed in and on
-    // the second screen in English.
+    // VTL_SHOTS=<folder>: the window after select all and after a drag of everything in Chinese,
+    // then after select all, zoomed in and on the second screen in English.
     if (const QString shots = qEnvironmentVariable("VTL_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots)) {
         const auto shot = [&](const char *name) {
             settle();
             window.grab().save(QStringLiteral("%1/%2.png").arg(shots, QLatin1String(name)));
         };
         selectAll->trigger();
+        shot("zh-selected-all");
         const QPointF start = grabbed->sceneBoundingRect().center();
         QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start));
         for (int s = 1; s <= steps; ++s)
@@ -486,6 +487,9 @@ int main(int argc, char **argv)
         undo->trigger();
         shot("zh-undone");
         windowAction(window, "action_english")->trigger();
+        scene.clearSelection();
+        selectAll->trigger();
+        shot("en-selected-all");
         scene.clearSelection();
         zoomIn->trigger();
         shot("en-zoomed");

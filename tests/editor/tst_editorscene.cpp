@@ -969,8 +969,9 @@ void TestEditorScene::groupResizeMinimum()
 
 // The quick area selection against Qt's own on a 200 x 200 screen: items inside, outside,
 // across the edge (an ellipse whose bounds cross the corner while the curve stays out), a
-// line, one that cannot be selected, a rectangle and an ellipse of no size (no shape), and one
-// selected before that now lies outside.
+// line, one that cannot be selected, a rectangle and an ellipse of no size (no shape), a
+// group with a part and one with none (no shape), one across the edge, and one selected before
+// that now lies outside.
 void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
 {
     VtlDrawScene scene;
@@ -994,6 +995,16 @@ void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
     put(rectAtEditorscene({60, 60, 10, 10}))->setFlag(QGraphicsItem::ItemIsSelectable, false);
     put(rectAtEditorscene({80, 80, 0, 0}));
     put(new QElipseItem(QRectF(90, 90, 0, 0)));
+    const auto group = [](QPointF at, QGraphicsItem *part) {
+        auto *g = new QItemGroup;
+        if (part)
+            g->addToGroup(part);
+        g->setPos(at);
+        return g;
+    };
+    put(group({100, 30}, rectAtEditorscene({0, 0, 20, 10})));
+    put(group({120, 120}, nullptr));
+    put(group({190, 60}, rectAtEditorscene({0, 0, 30, 10})));
     QGraphicsItem *leftBehind = put(rectAtEditorscene({300, 300, 20, 20}));
 
     QSignalSpy announced(&scene, &QGraphicsScene::selectionChanged);
@@ -1010,7 +1021,7 @@ void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
     scene.setSelectionArea(area);
     const QList<bool> expected = selected();
     QCOMPARE(announced.size(), 1);
-    QCOMPARE(expected, QList<bool>({true, false, true, false, true, true, false, false, false, false}));
+    QCOMPARE(expected, QList<bool>({true, false, true, false, true, true, false, false, false, true, false, true, false}));
 
     scene.clearSelection();
     leftBehind->setSelected(true);
@@ -1041,6 +1052,15 @@ void TestEditorScene::keptSelectionFollowsEveryChange()
         {"an area", [&] { scene.selectArea(QRectF(0, 0, 400, 300)); }},
         {"the press's frame", [&] { sendMouse(&scene, QEvent::GraphicsSceneMousePress, onThird); }},
         {"the frame gone at the release", [&] { sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, onThird); }},
+        {"one dropped", [&] { r.at(4)->setSelected(false); }},
+        {"all selected", [&] { scene.selectAllItems(); }},
+        {"one dropped after all", [&] { r.at(3)->setSelected(false); }},
+        {"all again with signals blocked", [&] {
+             const QSignalBlocker quiet(&scene);
+             scene.clearSelection();
+             scene.selectAllItems();
+         }},
+        {"one dropped after the quiet one", [&] { r.at(3)->setSelected(false); }},
         {"one hidden", [&] { r.at(3)->setVisible(false); }},
         {"one no longer selectable", [&] { r.at(4)->setFlag(QGraphicsItem::ItemIsSelectable, false); }},
         {"one taken out", [&] { scene.removeItem(r.at(2)); }},

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
@@ -64,6 +65,7 @@ private slots:
     void geometryFieldMovesTheItem();
     void dragRepaintsTheScreenNotTheWholeWindow();
     void stateActionsSwitchTheSelectedControl();
+    void selectAllShowsTheWholeSelection();
     void undoStepRelabelsAndCounts();
     void arcDragMarksTheProjectSavable();
     void unrecordedPressCommitsNothing();
@@ -516,6 +518,129 @@ void TestEditorWindow::dragRepaintsTheScreenNotTheWholeWindow()
     action("action_undo") ? action("action_undo")->trigger() : w->project->undoStack->undo();
     QCOMPARE(second->pos(), QPointF(312, 128));
     QCOMPARE(w->itemXEdit->text(), QStringLiteral("312.0"));
+}
+
+// Edit > Select All from nothing selected and Ctrl+A after a click on one control show the same:
+// every selectable control on the screen with its handles and padlock, the fields of the box
+// around them all, the state combo of the control with most states and the same actions
+// enabled; Qt's own selection of the screen's area takes the same controls and fills the same
+// fields.
+void TestEditorWindow::selectAllShowsTheWholeSelection()
+{
+    if (w->languageCombo->count() == 0)
+        w->languageCombo->addItem(QStringLiteral("中文"));
+    // Edit > Select All is on while a project is open.
+    w->project->noProject = false;
+    w->enableProjectActions();
+    const auto closed = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
+    QGraphicsItem *plain = addRect({100, 100, 40, 30});
+    QGraphicsItem *locked = addRect({300, 120, 50, 20});
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    QGraphicsItem *unselectable = addRect({600, 50, 30, 30});
+    unselectable->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    QGraphicsItem *outside = addRect({-100, 50, 40, 20});
+    QList<SwitchItem *> switches;
+    for (const auto &[states, at] : {std::pair{2, QPointF(420, 260)}, {3, QPointF(200, 300)}}) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        MultiStateOperation multi;
+        multi.nStateCount = states;
+        s->setMultiStateOperation(multi);
+        s->nOperationType = 5;
+        s->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        scene->addItemWithZ(s, -1);
+        s->setPos(at);
+        switches << s;
+    }
+    QCOMPARE(switches.at(1)->stateNames().size(), 3);
+    const QList<QGraphicsItem *> all{plain, locked, unselectable, outside, switches.at(0), switches.at(1)};
+    const QList<bool> taken{true, true, false, false, true, true};
+
+    struct Shown
+    {
+        QList<bool> selected;
+        QStringList fields;
+        QStringList enabled;
+        QImage pixels;
+    };
+    const auto shown = [&] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        Shown s;
+        for (QGraphicsItem *item : all)
+            s.selected << item->isSelected();
+        s.fields = QStringList{w->itemXEdit->text(), w->itemYEdit->text(), w->itemWidthEdit->text(),
+                               w->itemHeightEdit->text(), w->itemNameLabel->text(), w->controlCountEdit->text(),
+                               QString::number(w->stateCombo->count()), QString::number(w->stateCombo->currentIndex())};
+        for (const QAction *a : w->findChildren<QAction *>()) {
+            if (a->isEnabled() && !a->objectName().isEmpty())
+                s.enabled << a->objectName();
+        }
+        s.enabled.sort();
+        // What the window shows, as its last paints left it (a grab of the widget would paint
+        // it anew).
+        const QPoint origin = view->viewport()->mapTo(w, QPoint(0, 0));
+        s.pixels = w->screen()
+                       ->grabWindow(w->winId(), origin.x(), origin.y(), view->viewport()->width(),
+                                    view->viewport()->height())
+                       .toImage();
+        return s;
+    };
+    // The view shows every control but the one left of the screen.
+    view->centerOn(QPointF(370, 200));
+    const Shown none = shown();
+    QRectF box;
+    for (int i = 0; i < all.size(); ++i)
+        box |= taken.at(i) ? all.at(i)->sceneBoundingRect() : QRectF();
+    const auto one = [](qreal v) { return QString::number(v, 'f', 1); };
+
+    action("action_checkall")->trigger();
+    const Shown fromClean = shown();
+    QCOMPARE(fromClean.selected, taken);
+    QCOMPARE(fromClean.fields, (QStringList{one(box.left()), one(box.top()), one(box.width()), one(box.height()),
+                                            QStringLiteral("图形组"), QString::number(all.size()), "3", "0"}));
+    // A handle at the corner of a taken control, none at that of the one that cannot be selected.
+    const auto changedNear = [&](const QImage &now, QPointF corner) {
+        const QPoint c = at(corner);
+        int changed = 0;
+        for (int dy = -4; dy <= 4; ++dy) {
+            for (int dx = -4; dx <= 4; ++dx)
+                changed += now.pixel(c + QPoint(dx, dy)) != none.pixels.pixel(c + QPoint(dx, dy)) ? 1 : 0;
+        }
+        return changed;
+    };
+    QVERIFY(changedNear(fromClean.pixels, plain->sceneBoundingRect().topLeft()) > 0);
+    QVERIFY(changedNear(fromClean.pixels, switches.at(1)->sceneBoundingRect().bottomRight()) > 0);
+    QCOMPARE(changedNear(fromClean.pixels, unselectable->sceneBoundingRect().topLeft()), 0);
+    // The leftmost control is the anchor: its squares are filled black, the others' white.
+    const auto squareFill = [&](const QImage &now, QGraphicsItem *item) {
+        return QColor(now.pixel(at(item->sceneBoundingRect().topLeft()) - QPoint(1, 1)));
+    };
+    QCOMPARE(squareFill(fromClean.pixels, plain), QColor(Qt::black));
+    QCOMPARE(squareFill(fromClean.pixels, locked), QColor(Qt::white));
+
+    scene->clearSelection();
+    click(locked->sceneBoundingRect().center());
+    QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{locked});
+    QCOMPARE(w->itemWidthEdit->text(), one(50));
+    QTest::keyClick(view->viewport(), Qt::Key_A, Qt::ControlModifier);
+    const Shown afterOne = shown();
+    QCOMPARE(afterOne.selected, fromClean.selected);
+    QCOMPARE(afterOne.fields, fromClean.fields);
+    QCOMPARE(afterOne.enabled, fromClean.enabled);
+    QVERIFY(afterOne.pixels == fromClean.pixels);
+
+    scene->clearSelection();
+    QPainterPath screen;
+    screen.addRect(QRectF(0, 0, scene->sceneRect().width(), scene->sceneRect().height()));
+    scene->setSelectionArea(screen);
+    const Shown byQt = shown();
+    QCOMPARE(byQt.selected, fromClean.selected);
+    QCOMPARE(byQt.fields, fromClean.fields);
+    QCOMPARE(byQt.enabled, fromClean.enabled);
 }
 
 // The state combo follows the selected switch; the menu's state actions choose its state.

@@ -11,6 +11,7 @@
 #include "items/qpolygonitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
+#include "core/memoryreader.h"
 #include "core/vtlstream.h"
 
 #include <QBuffer>
@@ -29,17 +30,25 @@ QByteArray written(Item *item)
     return bytes;
 }
 
+// The status of a read from any device and from the open's in-memory one, which decodes where
+// the bytes lie; a status of its own (-1) when the two differ.
 template <typename Item>
 QDataStream::Status readBackHostilecounts(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    pinStreamVersion(in);
-    Item item;
-    in >> &item;
-    return in.status();
+    QDataStream::Status status[2];
+    for (int opened = 0; opened < 2; ++opened) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        MemoryReader memory(bytes);
+        QIODevice *device = opened ? static_cast<QIODevice *>(&memory) : &buffer;
+        device->open(QIODevice::ReadOnly);
+        QDataStream in(device);
+        pinStreamVersion(in);
+        Item item;
+        in >> &item;
+        status[opened] = in.status();
+    }
+    return status[0] == status[1] ? status[0] : QDataStream::Status(-1);
 }
 
 void putCount(QByteArray &bytes, int offset, quint32 count)

@@ -17,13 +17,16 @@
 #include "items/vtlitemdata.h"
 #include "core/vtlstream.h"
 #include "core/memoryreader.h"
+#include "core/fastpaths.h"
 
 #include <QBitmap>
 #include <QBuffer>
 #include <QPainter>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -143,6 +146,8 @@ private slots:
     void arcRoundTrip_data();
     void arcRoundTrip();
 
+    void linesReadInARowGiveWhatEachGivesAlone();
+    void linesWriteAsFieldByField();
     void endShapeSurvivesTheStream_data();
     void endShapeSurvivesTheStream();
     void polygonTakesTheStoredAlpha();
@@ -1011,6 +1016,211 @@ void TestItemStreams::arcRoundTrip()
     QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
     QCOMPARE(back.itemId, row + 100);
     QCOMPARE(back.drawType(), 0);
+}
+
+namespace {
+
+// A line's stored fields, written by hand so that a colour can be any model and any raw value.
+struct StoredLine
+{
+    int type;
+    QVector<QPointF> points;
+    quint16 color[6];   // model, alpha, red (or hue), green, blue, pad
+    qint32 alpha, width, lineType, endShape;
+};
+
+QByteArray storedLineBytes(const StoredLine &l, int row)
+{
+    return bytesOfItemStreams([&](QDataStream &s) {
+        QPainterPath path;
+        path.moveTo(l.points.first());
+        for (int i = 1; i < l.points.size(); ++i)
+            path.lineTo(l.points.at(i));
+        s << path << l.alpha << l.width << qint8(l.color[0]);
+        for (int i = 1; i < 6; ++i)
+            s << l.color[i];
+        s << QPointF(row, 2 * row) << bool(row % 2) << QStringLiteral("l%1").arg(row) << l.lineType << qint32(0)
+          << l.endShape << qint32(row) << QStringList{QStringLiteral("LW%1").arg(row)} << qint32(100 + row);
+    });
+}
+
+QByteArray writtenLine(QGraphicsItem *item)
+{
+    switch (item->type()) {
+    case QLineItem::Type: return streamOf(static_cast<QLineItem *>(item));
+    case QFoldLineItem::Type: return streamOf(static_cast<QFoldLineItem *>(item));
+    default: return streamOf(static_cast<QFreeLineItem *>(item));
+    }
+}
+
+QPen linePen(QGraphicsItem *item) { return static_cast<QGraphicsPathItem *>(item)->pen(); }
+QPainterPath linePath(QGraphicsItem *item) { return static_cast<QGraphicsPathItem *>(item)->path(); }
+
+bool sameBits(const QPainterPath &a, const QPainterPath &b)
+{
+    if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        const QPainterPath::Element ea = a.elementAt(i), eb = b.elementAt(i);
+        if (ea.type != eb.type || std::memcmp(&ea.x, &eb.x, sizeof ea.x) || std::memcmp(&ea.y, &eb.y, sizeof ea.y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The open reads a project's lines one after another from memory, and a line may take the
+// pen or the path of one read before. Each line of such a run, where every row differs from
+// the one before in one stored field only (colours that Qt calls equal among them), must
+// be what the same bytes give read alone, on a thread that has read nothing before.
+void TestItemStreams::linesReadInARowGiveWhatEachGivesAlone()
+{
+    const int L = QLineItem::Type, F = QFoldLineItem::Type, H = QFreeLineItem::Type;
+    const QVector<QPointF> a{{0, 0}, {40, 10}}, b{{0, 0}, {40, 11}}, negZero{{-0.0, 0}, {40, 11}};
+    QVector<QPointF> long9;
+    for (int i = 0; i < 9; ++i)
+        long9 << QPointF(i * 5, i % 2);
+    QVector<StoredLine> rows = {
+        {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},
+        {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},   // a repeat
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 200, 2, 1, 1},   // a pad kept
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 2, 1, 1},
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 1, 1},
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 2, 1},
+        {L, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 2, 2},
+        {F, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 2, 2},   // another class's end shape
+        {H, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 2, 2},
+        {H, a, {1, 0xffff, 0x0b0b, 0x1414, 0x1e1e, 5}, 201, 3, 2, 0},
+        {H, a, {2, 0xffff, 0, 0xffff, 0xffff, 0}, 201, 3, 2, 0},        // HSV, hue 0
+        {H, a, {2, 0xffff, 36000, 0xffff, 0xffff, 0}, 201, 3, 2, 0},    // and 360: equal to Qt
+        {L, a, {5, 0x3c00, 0x0000, 0x3c00, 0x3800, 0}, 201, 3, 2, 0},   // extended RGB, red 0
+        {L, a, {5, 0x3c00, 0x8000, 0x3c00, 0x3800, 0}, 201, 3, 2, 0},   // and -0: equal to Qt
+        {L, b, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
+        {L, negZero, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
+        {L, b, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
+        {F, long9, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
+        {F, long9, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0},
+        {L, a, {1, 0xffff, 0x0a0a, 0x1414, 0x1e1e, 0}, 200, 2, 1, 1},   // the first again, after all
+    };
+    // More paths of one size than lately read paths are kept: some meet another's place.
+    for (int i = 0; i < 40; ++i)
+        rows.append({L, {{0, 0}, {40, 20.0 + i}}, {1, 0xffff, 0, 0, 0, 0}, 255, 1, 1, 0});
+    QByteArray all;
+    QVector<QByteArray> each;
+    for (int r = 0; r < rows.size(); ++r) {
+        each << storedLineBytes(rows.at(r), r);
+        all += each.last();
+    }
+    std::vector<std::unique_ptr<QGraphicsItem>> alone(size_t(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        std::thread([&, r] {
+            QDataStream s(each.at(r));
+            pinStreamVersion(s);
+            alone[size_t(r)].reset(ItemStream::readItem(s, rows.at(r).type));
+        }).join();
+        QVERIFY(alone[size_t(r)]);
+    }
+    for (int round = 0; round < 2; ++round) {
+        MemoryReader memory(all);
+        memory.open(QIODevice::ReadOnly);
+        QDataStream s(&memory);
+        pinStreamVersion(s);
+        for (int r = 0; r < rows.size(); ++r) {
+            const QByteArray where = "row " + QByteArray::number(r);
+            const std::unique_ptr<QGraphicsItem> inRow(ItemStream::readItem(s, rows.at(r).type));
+            QVERIFY2(inRow && s.status() == QDataStream::Ok, where.constData());
+            QGraphicsItem *one = alone[size_t(r)].get();
+            QVERIFY2(writtenLine(inRow.get()) == writtenLine(one), where.constData());
+            const QPen p = linePen(inRow.get()), q = linePen(one);
+            QVERIFY2(p == q && p.joinStyle() == q.joinStyle() && p.capStyle() == q.capStyle(), where.constData());
+            QVERIFY2(sameBits(linePath(inRow.get()), linePath(one)), where.constData());
+        }
+        QVERIFY(s.atEnd());
+    }
+}
+
+// A line's fields after its path are written at once; the bytes must be those the stream
+// writes field by field, in each byte order, at the versions and precision that change them,
+// for texts null, empty and wide and for colours of every model.
+void TestItemStreams::linesWriteAsFieldByField()
+{
+    const QPainterPath path = polylineItemstreams({QPointF(0, 0), QPointF(50, -0.0), QPointF(50, 40.25)});
+    const QColor colors[] = {QColor(1, 2, 3), QColor::fromRgba64(0x0102, 0x0304, 0x0506, 0x0708),
+                             QColor::fromHsv(200, 100, 50), QColor::fromRgbF(0.25f, 2.5f, -0.5f)};
+    const QString names[] = {QString(), QStringLiteral(""), QStringLiteral("\u753b\u9762 mLine")};
+    const QStringList addresses[] = {{}, {QStringLiteral("LW0"), QString(), QStringLiteral("")}};
+    struct Form
+    {
+        QDataStream::ByteOrder order;
+        QDataStream::FloatingPointPrecision precision;
+        int version;
+    };
+    const Form forms[] = {{QDataStream::BigEndian, QDataStream::DoublePrecision, kVtlStreamVersion},
+                          {QDataStream::LittleEndian, QDataStream::DoublePrecision, kVtlStreamVersion},
+                          {QDataStream::BigEndian, QDataStream::SinglePrecision, kVtlStreamVersion},
+                          {QDataStream::BigEndian, QDataStream::DoublePrecision, QDataStream::Qt_3_3},
+                          {QDataStream::LittleEndian, QDataStream::DoublePrecision, QDataStream::Qt_6_4}};
+    int row = 0;
+    auto check = [&](auto *item) {
+        for (const QColor &color : colors) {
+            for (int n = 0; n < 3; ++n) {
+                item->setLineColor(color);
+                item->setLineWidth(1 + row % 4);
+                item->setAlpha(90 + row);
+                item->setLineType(1 + row % 5);
+                item->setEndShape(row % 3);
+                item->setPos(row * 0.5, -row);
+                item->setVisible(row % 2);
+                item->setName(names[n]);
+                setData(item, row, addresses[row % 2]);
+                item->itemId = 40 + row;
+                for (const Form &form : forms) {
+                    QByteArray bytes[2];
+                    for (int slow = 0; slow < 2; ++slow) {
+                        std::unique_ptr<FastPaths::Off> off(slow ? new FastPaths::Off : nullptr);
+                        QDataStream s(&bytes[slow], QIODevice::WriteOnly);
+                        s.setVersion(form.version);
+                        s.setByteOrder(form.order);
+                        s.setFloatingPointPrecision(form.precision);
+                        s << item;
+                    }
+                    const QByteArray where = "type " + QByteArray::number(item->type()) + ", row "
+                                             + QByteArray::number(row) + ", version " + QByteArray::number(form.version);
+                    QVERIFY2(bytes[0] == bytes[1], where.constData());
+                }
+                ++row;
+            }
+        }
+    };
+    QLineItem line(path, nullptr);
+    check(&line);
+    QFoldLineItem fold(path, nullptr);
+    check(&fold);
+    QFreeLineItem free(path, nullptr);
+    check(&free);
+    QLineCircleItem curve(path, nullptr);
+    check(&curve);
+    // Colours only a stream makes: RGB with a pad, a hue of 360.
+    for (const StoredLine &stored : {StoredLine{QLineItem::Type, {{0, 0}, {4, 4}}, {1, 0xffff, 1, 2, 3, 5}, 255, 1, 1, 0},
+                                     StoredLine{QLineItem::Type, {{0, 0}, {4, 4}}, {2, 0xffff, 36000, 9, 9, 0}, 255, 1, 1, 0}}) {
+        const QByteArray bytes = storedLineBytes(stored, 3);
+        QLineItem read;
+        readInto(bytes, &read);
+        QByteArray fast = streamOf(&read), slow;
+        {
+            const FastPaths::Off off;
+            slow = streamOf(&read);
+        }
+        QCOMPARE(fast.toHex(), slow.toHex());
+        const QByteArray color = bytesOfItemStreams([&](QDataStream &s) {
+            s << qint8(stored.color[0]);
+            for (int i = 1; i < 6; ++i)
+                s << stored.color[i];
+        });
+        QVERIFY(fast.contains(color));
+    }
 }
 
 void TestItemStreams::endShapeSurvivesTheStream_data()

@@ -25,12 +25,14 @@
 //   messages,pictures.
 // VTL_BENCH_KEEP=folder keeps a copy of each project (KIND-SCREENS.sm) and of its floor's field
 // layout (.layout), for a profiler: `bench_projectfile --read FILE` reads a file once with
-// ProjectFile::read (--save: then saves it once in memory), `bench_projectfile --floor-read FILE
+// ProjectFile::read (--save: then saves it once in memory, and to VTL_BENCH_SAVE_TO when set),
+// `bench_projectfile --floor-read FILE
 // LAYOUT` once with the floor's reader (floorRead).
 #include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "common/userproject.h"
+#include "core/fastpaths.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
@@ -427,7 +429,14 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
 
     RecordingDevice recording;
     recording.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (!ProjectFile::writeTo(recording, project, 1)) {
+    // Recorded field by field: the floor makes one stream call per field, as QDataStream does,
+    // however many fields the save packs into one write.
+    bool recorded = false;
+    {
+        const FastPaths::Off fieldByField;
+        recorded = ProjectFile::writeTo(recording, project, 1);
+    }
+    if (!recorded) {
         same = false;
         return;
     }
@@ -536,10 +545,19 @@ int main(int argc, char **argv)
     if (argc == 3 && (qstrcmp(argv[1], "--read") == 0 || qstrcmp(argv[1], "--save") == 0)) {
         TestEnv env;
         env.copyFromProgramDir("model.dat");
+        // The gallery's pictures are found in the program folder, as in the timed runs.
+        env.copyFromProgramDir("Extern");
         Project project;
         if (!ProjectFile::read(project, QString::fromLocal8Bit(argv[2])))
             return 1;
-        return argv[1][2] == 'r' || !ProjectFile::bytes(project, 1).isEmpty() ? 0 : 1;
+        if (argv[1][2] == 'r')
+            return 0;
+        // VTL_BENCH_SAVE_TO=file keeps the bytes saved, to compare two builds' opens.
+        const QByteArray saved = ProjectFile::bytes(project, 1);
+        const QString to = qEnvironmentVariable("VTL_BENCH_SAVE_TO");
+        if (!to.isEmpty() && !safeWriteFile(to, saved))
+            return 1;
+        return saved.isEmpty() ? 1 : 0;
     }
     QVector<int> sizes;
     for (const QString &part : QString::fromLocal8Bit(argc > 1 ? argv[1] : "50,100,200").split(QLatin1Char(',')))

@@ -6,6 +6,7 @@
 #include "common/paintclock.h"
 #include "common/testmain.h"
 #include "common/testenv.h"
+#include "core/fastpaths.h"
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/dropdown/dropdownlistitem.h"
@@ -396,24 +397,32 @@ Line *drawnLine(int i)
 
 } // namespace
 
-// Lines of every class, end shape and arrow, half locked, with stacking set apart: each opens
-// with the pen, path, flags, data, stacking and look it was drawn with, on either device.
+// Lines of every class, end shape and arrow, half locked, with stacking set apart, each with a
+// copy of the same pen and path placed elsewhere (locked where the first is not): each opens
+// with the pen, path, flags, data, stacking and look it was drawn with, on either device, and
+// with the open's shortcuts or without them.
 void TestProjectFile::linesOpenAsTheyWereDrawn()
 {
     VtlDrawScene drawn;
-    drawn.setScreenRect(QRectF(0, 0, 360, 260));
+    drawn.setScreenRect(QRectF(0, 0, 360, 300));
     QList<QGraphicsItem *> lines;
     for (int i = 0; i < 12; ++i) {
-        QGraphicsItem *line = nullptr;
-        switch (i % 4) {
-        case 0: line = drawnLine<QLineItem>(i); break;
-        case 1: line = drawnLine<QFoldLineItem>(i); break;
-        case 2: line = drawnLine<QFreeLineItem>(i); break;
-        default: line = drawnLine<QLineCircleItem>(i); break;
+        for (int copy = 0; copy < 2; ++copy) {
+            QGraphicsItem *line = nullptr;
+            switch (i % 4) {
+            case 0: line = drawnLine<QLineItem>(i); break;
+            case 1: line = drawnLine<QFoldLineItem>(i); break;
+            case 2: line = drawnLine<QFreeLineItem>(i); break;
+            default: line = drawnLine<QLineCircleItem>(i); break;
+            }
+            if (copy) {
+                line->setPos(line->pos() + QPointF(5, 40));
+                VtlDrawScene::drawBase(line)->itemId += 100;
+            }
+            // Two share a z: the later drawn stays on top.
+            drawn.addItemWithZ(line, i == 7 && !copy ? 3 : 40 - 2 * i - copy);
+            lines << line;
         }
-        // Two share a z: the later drawn stays on top.
-        drawn.addItemWithZ(line, i == 7 ? 3 : 20 - i);
-        lines << line;
     }
     // Painted before the lock puts its marks on.
     const QImage look = paintedScene(&drawn);
@@ -422,8 +431,14 @@ void TestProjectFile::linesOpenAsTheyWereDrawn()
     drawn.lockSelection(true);
     drawn.clearSelection();
     const QByteArray bytes = sceneBytes(&drawn);
+    {
+        const FastPaths::Off fieldByField;
+        QCOMPARE(sceneBytes(&drawn), bytes);
+    }
     const QList<QGraphicsItem *> before = drawn.topLevelItems();
-    for (const bool opened : {false, true}) {
+    for (const int way : {0, 1, 2}) {
+        const bool opened = way > 0;
+        std::unique_ptr<FastPaths::Off> off(way == 2 ? new FastPaths::Off : nullptr);
         EitherDevice device(bytes, opened);
         QDataStream in(device.device());
         pinStreamVersion(in);
@@ -435,7 +450,7 @@ void TestProjectFile::linesOpenAsTheyWereDrawn()
         for (int i = 0; i < after.size(); ++i) {
             const auto *a = static_cast<QGraphicsPathItem *>(before.at(i));
             const auto *b = static_cast<QGraphicsPathItem *>(after.at(i));
-            const QByteArray at = QByteArray::number(i) + (opened ? " opened" : " buffer");
+            const QByteArray at = QByteArray::number(i) + (way == 0 ? " buffer" : way == 1 ? " opened" : " opened, no shortcut");
             QVERIFY2(a->type() == b->type(), at);
             QVERIFY2(a->pen() == b->pen(), at);
             QVERIFY2(a->path() == b->path(), at);

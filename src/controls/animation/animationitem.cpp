@@ -30,6 +30,8 @@ QStringList AnimationItem::stateNames() const
     return names;
 }
 
+int AnimationItem::stateNameCount() const { return qMax(0, int(params.stateCount)); }
+
 ItemTextList AnimationItem::textList()
 {
     ItemTextList list;

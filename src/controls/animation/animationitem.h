@@ -67,6 +67,7 @@ public:
     int currentState() const override { return m_currentState; }
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
 

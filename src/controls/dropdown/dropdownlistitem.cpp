@@ -42,6 +42,8 @@ QStringList DropDownListItem::stateNames() const
     return names;
 }
 
+int DropDownListItem::stateNameCount() const { return qMax(0, int(stateCount)); }
+
 // The list shows no state pictures: a picture part that an old file brought along goes.
 void DropDownListItem::changeState(int, int)
 {

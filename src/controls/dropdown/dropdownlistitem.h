@@ -78,6 +78,7 @@ public:
     int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
     void replaceText(int index, int kind, const QString &text) override { setStateText(kind, index, text); }

@@ -28,6 +28,8 @@ QStringList QMessageShowAttr::stateNames() const
     return names;
 }
 
+int QMessageShowAttr::stateNameCount() const { return qMax(0, int(nStateCount)); }
+
 void QMessageShowAttr::showRecord(const MessageTextRecord &r, bool withText) { showRecordOn(this, r, withText); }
 
 void QMessageShowAttr::showRecordOn(QGraphicsItem *target, const MessageTextRecord &r, bool withText)

@@ -72,6 +72,7 @@ public:
     int currentLanguage() const override { return nCurrentLanguage; }
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
     void replaceText(int index, int kind, const QString &text) override { setStateText(kind, index, text); }

@@ -232,6 +232,8 @@ QStringList MfBtnItem::stateNames() const
     return names;
 }
 
+int MfBtnItem::stateNameCount() const { return qMax(0, int(indicator.nStateCount)); }
+
 QStringList MfBtnItem::extraStrings() const
 {
     QStringList families;

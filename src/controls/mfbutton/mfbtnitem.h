@@ -76,6 +76,7 @@ public:
     int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QStringList extraStrings() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;

@@ -27,6 +27,8 @@ QStringList ImageItem::stateNames() const
     return names;
 }
 
+int ImageItem::stateNameCount() const { return int(stateEntries.size()); }
+
 QGraphicsItem *ImageItem::picturePart() const
 {
     const QList<QGraphicsItem *> children = childItems();
@@ -42,7 +44,7 @@ QGraphicsItem *ImageItem::picturePart() const
 void ImageItem::changeState(int state, int language)
 {
     Q_UNUSED(language)
-    if (state < 0 || state >= stateNames().size() || state >= stateEntries.size())
+    if (state < 0 || state >= stateEntries.size())
         return;
     const ImageStateEntry &entry = stateEntries.at(state);
     if (entry.fileName.isEmpty())
@@ -50,14 +52,24 @@ void ImageItem::changeState(int state, int language)
     QGraphicsItem *old = picturePart();
     if (!old)
         return;
-    const QRectF r = old->sceneBoundingRect();
+    QGraphicsItem *part = makeStatePart(entry, old->sceneBoundingRect());
+    if (!part)
+        return;
+    if (entry.source == 1)
+        setPicturePath(entry.path);
+    delete old;
+    addToGroup(part);
+    nCurrentState = qint16(state);
+}
+
+QGraphicsItem *ImageItem::makeStatePart(const ImageStateEntry &entry, const QRectF &r)
+{
     QGraphicsItem *part = nullptr;
     if (entry.source == 1) {
         VectorPicture *svg = ItemStream::makeSvgItem(entry.path);
         const QRectF natural = svg->boundingRect();
         if (natural.width() > 0 && natural.height() > 0)
             svg->setTransform(QTransform::fromScale(r.width() / natural.width(), r.height() / natural.height()));
-        setPicturePath(entry.path);
         part = svg;
     } else if (entry.source == 0 || entry.source == 2) {
         const QSize size(int(r.width()), int(r.height()));
@@ -69,15 +81,13 @@ void ImageItem::changeState(int state, int language)
         }
         part = new QPixmapItem(picture, size);
     } else {
-        return;
+        return nullptr;
     }
-    part->setFlag(QGraphicsItem::ItemIsMovable, true);
-    part->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    delete old;
+    // Set at once: each set notifies the part.
+    part->setFlags((part->flags() | QGraphicsItem::ItemIsMovable) & ~QGraphicsItem::ItemIsSelectable);
     const QRectF own = part->mapRectToScene(part->boundingRect());
     part->setPos(r.x() - own.x(), r.y() - own.y());
-    addToGroup(part);
-    nCurrentState = qint16(state);
+    return part;
 }
 
 QList<PlcAddress> ImageItem::multiCopyAddresses() const

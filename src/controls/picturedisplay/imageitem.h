@@ -32,12 +32,16 @@ public:
     QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
+    // A display read from a screen's stream and showing its current state's picture, as a
+    // load and then changeState(currentState()) give it; null where the read fails.
+    static ImageItem *readShown(QDataStream &stream);
     QList<PlcAddress> multiCopyAddresses() const override;
     void setMultiCopyAddresses(const QList<PlcAddress> &addresses) override;
     void changeState(int state, int language) override;
     int currentState() const override { return nCurrentState; }
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QVector<AddressRef> addressList() override;
     ControlPictureFacts pictureFacts() const override;
 
@@ -55,4 +59,12 @@ public:
     bool reservedFlag = false;
     qint16 reservedValue = 0;
     qint16 nCurrentState = 0;
+
+private:
+    // Everything the stream keeps after the control base block; false when it is damaged.
+    bool readSettings(QDataStream &stream);
+    bool loadShown(QDataStream &stream);
+    bool loadShownFrom(QDataStream &stream);
+    // The picture part of a state, placed on r, or null for a source of no known kind.
+    QGraphicsItem *makeStatePart(const ImageStateEntry &entry, const QRectF &r);
 };

@@ -329,6 +329,8 @@ QStringList SwitchItem::stateNames() const
     return names;
 }
 
+int SwitchItem::stateNameCount() const { return stateCount(); }
+
 QStringList SwitchItem::extraStrings() const
 {
     QStringList families;

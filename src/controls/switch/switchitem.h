@@ -156,6 +156,7 @@ public:
     int checkMacro(const ControlContext &project, QString &macroName) override;
     QString typeName() const override;
     QStringList stateNames() const override;
+    int stateNameCount() const override;
     QStringList extraStrings() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
