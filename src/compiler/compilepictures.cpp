@@ -333,7 +333,7 @@ void CompilePictures::storeSheet(int index, const QByteArray &picture)
     }
     if (project.isNewPlatformModel())
         result.sheetPictureLength[index] = quint32(picture.size());
-    result.compileState.pictures.sheet += picture;
+    result.compileState.pictures.sheet.append(picture);
 }
 
 QByteArray CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
@@ -372,29 +372,33 @@ QByteArray CompilePictures::renderControl(QItemGroup *item, int i, int n, bool g
     return packed(image);
 }
 
-void CompilePictures::storeControl(int i, const QByteArray &picture)
+void CompilePictures::storeControls(int i, const QByteArray &pictures, const QVector<int> &lengths)
 {
     if (i < 0 || i >= SHEET_SCREEN_LIMIT)
         return;
-    if (picture.isEmpty()) {
-        qDebug() << "RenderWidget pixmap.isNull()";
+    CompileState &state = result.compileState;
+    if (!project.isNewPlatformModel()) {
+        if (!pictures.isEmpty())
+            state.pictures.controlOf[i].append(pictures);
         return;
     }
-    CompileState &state = result.compileState;
-    if (project.isNewPlatformModel()) {
-        quint32 &count = state.controlPictureCount[i];
+    quint32 &count = state.controlPictureCount[i];
+    for (const int length : lengths) {
+        if (length == 0) {
+            qDebug() << "RenderWidget pixmap.isNull()";
+            continue;
+        }
         if (count >= PICLEN_CHUNKS_MAX) {
             state.pictureFailure = pickCompilepictures("画面控件图片超过1000张，编译失败...",
                                         "More than 1000 control pictures on one screen, compile failed...");
             return;
         }
-        result.controlPictureLengthSum[i] += quint32(picture.size());
-        state.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(picture.size());
+        result.controlPictureLengthSum[i] += quint32(length);
+        state.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(length);
         ++count;
-        state.pictures.control += picture;
-    } else {
-        state.pictures.controlOf[i] += picture;
     }
+    if (!pictures.isEmpty())
+        state.pictures.control.append(pictures);
 }
 
 void CompilePictures::endControlRenders(int index)

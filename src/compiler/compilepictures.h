@@ -32,9 +32,10 @@ public:
     void writeLogoBitmap();
 
     // Not in the GUI thread's way: what the renders made, stored in screen order (an empty
-    // picture, a render that had no size, stores nothing).
+    // picture, a render that had no size, stores nothing). A screen's control pictures come
+    // as one array of the pictures one after the other, with each picture's length.
     void storeSheet(int index, const QByteArray &picture);
-    void storeControl(int i, const QByteArray &picture);
+    void storeControls(int i, const QByteArray &pictures, const QVector<int> &lengths);
 
     // One step of a control's pictures on the GUI thread; every Render is one picture, of the
     // control in the state and language the steps before it left.

@@ -115,10 +115,20 @@ bool CompileThrd::onGui(std::function<void()> fn)
 bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &bytes)
 {
     QString error;
-    if (safeWriteFile(CompileFiles::path(relative), bytes, &error))
-        return true;
-    fail(tr2("文件写入失败，编译失败：%1", "File write failed, compile failed: %1").arg(error));
-    return false;
+    return written(safeWriteFile(CompileFiles::path(relative), bytes, &error), error);
+}
+
+bool CompileThrd::writeCompileFile(const QString &relative, const QByteArrayList &pieces)
+{
+    QString error;
+    return written(safeWriteFile(CompileFiles::path(relative), pieces, &error), error);
+}
+
+bool CompileThrd::written(bool ok, const QString &error)
+{
+    if (!ok)
+        fail(tr2("文件写入失败，编译失败：%1", "File write failed, compile failed: %1").arg(error));
+    return ok;
 }
 
 void CompileThrd::run()

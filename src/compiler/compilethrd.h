@@ -138,6 +138,9 @@ private:
     void fail(const QString &text);
     static constexpr LangPick tr2{"CompileThrd"};
     bool writeCompileFile(const QString &relative, const QByteArray &bytes);
+    bool writeCompileFile(const QString &relative, const QByteArrayList &pieces);
+    // ok, with the compile's failure row for error when not.
+    bool written(bool ok, const QString &error);
     bool waitForMacros(MacroCmptrd *macroThread);
 
     // The larger entries of the last load.vtl as deflate made them, by file name: a file whose

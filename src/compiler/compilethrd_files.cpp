@@ -42,10 +42,9 @@ bool CompileThrd::writeSimMessageFile()
                  .arg(state.messageCount).arg(SIMMSG_DISPLAY_LIMIT));
         return false;
     }
-    QFile file(CompileFiles::path(CompileFiles::Message));
-    if (!file.open(QIODevice::ReadOnly))
+    if (state.messageCount == 0)
         return true;   // no message display was compiled
-    const QByteArray messages = file.readAll();
+    const QByteArray &messages = state.messageBlocks;
     qDebug() << "Open message size" << messages.size();
     // A block of more than 65535 bytes cannot be described by its 16-bit size.
     qint64 described = 0;
@@ -57,7 +56,8 @@ bool CompileThrd::writeSimMessageFile()
         return false;
     }
     state.messageHeader[0] = char(quint8(state.messageCount));
-    return writeCompileFile(CompileFiles::SimMessage, state.messageHeader + messages);
+    return writeCompileFile(CompileFiles::Message, messages)
+           && writeCompileFile(CompileFiles::SimMessage, QByteArrayList{state.messageHeader, messages});
 }
 
 bool CompileThrd::compileMacroFile()

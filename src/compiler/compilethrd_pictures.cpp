@@ -209,11 +209,7 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
 {
     CompilePictures store(doc(), result());
     store.storeSheet(s.screen, s.sheet);
-    qsizetype at = 0;
-    for (const int length : std::as_const(s.controlLengths)) {
-        store.storeControl(s.screen, QByteArray::fromRawData(s.controlBytes.constData() + at, length));
-        at += length;
-    }
+    store.storeControls(s.screen, s.controlBytes, s.controlLengths);
     s.controlLengths.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "format/sheetpara.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QMap>
 #include <QRectF>
 #include <QStringList>
@@ -40,9 +41,11 @@ struct CompileState
     // Real-time and history curves (at most 9 records of 52 bytes).
     QByteArray curveRecords = QByteArray(CURVE_WRITTEN_CAPACITY * CURVE_RECORD_SIZE, '\0');
     int curveCount = 0;
-    // Message displays: block sizes at 2 + 2 x messageCount.
+    // Message displays: block sizes at 2 + 2 x messageCount, and the blocks themselves, which
+    // become Message.dat at the end of the run (one file write, not one per display).
     QByteArray messageHeader = QByteArray(SIMMSG_HEADER_SIZE, '\0');
     int messageCount = 0;
+    QByteArray messageBlocks;
     // Warnings a control leaves while it compiles; the compile loop shows each as a row
     // that locates the control, then empties the list.
     QStringList warnings;
@@ -52,13 +55,15 @@ struct CompileState
     PlcAddrTable globalPlcAddrUses;
 
     // The picture streams as the compile thread stores what the GUI thread rendered; it
-    // writes the files once the last picture is in.
+    // writes the files once the last picture is in. Each stream is the GUI thread's own
+    // arrays one after the other, kept as they are: copied into one array, megabytes of fresh
+    // memory were touched again on every compile.
     struct PictureStreams
     {
-        QByteArray sheet;
-        QByteArray control;                 // new platform: every scene's control pictures
+        QByteArrayList sheet;
+        QByteArrayList control;                 // new platform: every scene's control pictures
         QByteArray logo;
-        QMap<int, QByteArray> controlOf;    // old platform: per screen index
+        QMap<int, QByteArrayList> controlOf;    // old platform: per screen index
         bool logoWritten = false;
         void clear() { *this = PictureStreams(); }
     } pictures;
@@ -82,6 +87,7 @@ struct CompileState
         curveCount = 0;
         messageHeader.fill('\0');
         messageCount = 0;
+        messageBlocks.clear();
         warnings.clear();
         errors.clear();
     }

@@ -10,6 +10,7 @@
 #include <QIntValidator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStringTokenizer>
 
 namespace ColorText {
 
@@ -49,10 +50,18 @@ QColor stringToColor(const QString &text)
     int rgb[3];
     if (FastPaths::on() && colorTextPlainRgb(text, rgb))
         return QColor(rgb[0], rgb[1], rgb[2], 255);
-    const QStringList parts = text.split(QLatin1Char('+'), Qt::SkipEmptyParts);
-    if (parts.size() < 3)
+    // Read in place: a compile reads thousands of colours, and a list of parts for each was
+    // a good part of the time a number display's record took.
+    int channels[3] = {};
+    int n = 0;
+    for (const QStringView part : QStringTokenizer(text, u'+', Qt::SkipEmptyParts)) {
+        if (n == 3)
+            break;
+        channels[n++] = part.toInt();
+    }
+    if (n < 3)
         return QColor(0, 0, 0, 255);
-    return QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 255);
+    return QColor(channels[0], channels[1], channels[2], 255);
 }
 
 void fillPatternCombo(QComboBox *combo) { fillPatternCombo(combo, englishUi); }

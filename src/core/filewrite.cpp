@@ -7,9 +7,9 @@
 
 bool writeBytesToFile(const char *data, int size, const QString &fileName, bool truncate, QString *errorText)
 {
-    const QByteArray added = size > 0 ? QByteArray(data, size) : QByteArray();
     if (truncate)
-        return safeWriteFile(fileName, added, errorText);
+        return safeWriteFile(fileName, data, qMax(size, 0), errorText);
+    const QByteArray added = QByteArray::fromRawData(data, qMax(size, 0));
     const QFileInfo info(fileName);
     if (info.isFile() && !info.isSymLink()) {
         // Records are appended one by one (thousands per compile): a plain append, cut back to

@@ -1,5 +1,6 @@
 #include "core/gbtext.h"
 
+#include <QHash>
 #include <QTextCodec>
 
 namespace GbText {
@@ -37,6 +38,27 @@ bool isGb2312Cell(uchar lead, uchar trail)
     return !partial;
 }
 
+namespace {
+
+// The GB2312 cell of a character of the basic plane, lead byte high, or 0 when it has none.
+// Each thread remembers the answers: the codec makes a converter anew for every call, and a
+// compile encodes the same few hundred characters thousands of times.
+quint16 gbCellOf(QTextCodec *codec, QChar c)
+{
+    thread_local QHash<char16_t, quint16> known;
+    const auto it = known.constFind(c.unicode());
+    if (it != known.constEnd())
+        return *it;
+    const QByteArray bytes = codec ? codec->fromUnicode(QString(c)) : QByteArray();
+    const quint16 cell = bytes.size() == 2 && isGb2312Cell(uchar(bytes.at(0)), uchar(bytes.at(1)))
+                             ? quint16(uchar(bytes.at(0)) << 8 | uchar(bytes.at(1)))
+                             : 0;
+    known.insert(c.unicode(), cell);
+    return cell;
+}
+
+} // namespace
+
 QByteArray encode(const QString &text, bool *lossless)
 {
     static QTextCodec *const codec = QTextCodec::codecForName("GB2312");
@@ -52,9 +74,10 @@ QByteArray encode(const QString &text, bool *lossless)
         }
         // A character beyond the basic plane (an emoji) has no cell; both halves go as one "?".
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        const QByteArray cell = codec && !pair && !c.isSurrogate() ? codec->fromUnicode(QString(c)) : QByteArray();
-        if (cell.size() == 2 && isGb2312Cell(uchar(cell.at(0)), uchar(cell.at(1)))) {
-            out.append(cell);
+        const quint16 cell = !pair && !c.isSurrogate() ? gbCellOf(codec, c) : 0;
+        if (cell != 0) {
+            out.append(char(cell >> 8));
+            out.append(char(cell & 0xff));
         } else {
             out.append('?');
             whole = false;

@@ -163,6 +163,49 @@ bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QStri
     }, errorText);
 }
 
+bool safeWriteFile(const QString &fileName, const QByteArrayList &pieces, QString *errorText)
+{
+    qint64 size = 0;
+    for (const QByteArray &piece : pieces)
+        size += piece.size();
+    // Small pieces are gathered into one write: a call to the system per piece of a few
+    // kilobytes costs more than copying it into a buffer that stays in the cache (and small
+    // enough to come from the heap, not from fresh pages).
+    constexpr qsizetype kGather = 64 * 1024;
+    std::vector<char> gathered;
+    qsizetype index = 0;
+    qsizetype offset = 0;
+    return writeAtomically(fileName, size, [&](const char **out, qint64 max) -> qint64 {
+        // max is all that is left, so every piece fits it whole.
+        Q_UNUSED(max);
+        qint64 filled = 0;
+        while (index < pieces.size()) {
+            const QByteArray &piece = pieces.at(index);
+            const qsizetype left = piece.size() - offset;
+            if (filled == 0 && left >= kGather) {
+                *out = piece.constData() + offset;
+                ++index;
+                offset = 0;
+                return left;
+            }
+            if (gathered.empty())
+                gathered.resize(size_t(qMin<qint64>(kGather, size)));
+            const qsizetype n = qMin<qsizetype>(left, kGather - filled);
+            std::memcpy(gathered.data() + filled, piece.constData() + offset, size_t(n));
+            filled += n;
+            offset += n;
+            if (offset == piece.size()) {
+                ++index;
+                offset = 0;
+            }
+            if (filled == kGather)
+                break;
+        }
+        *out = gathered.data();
+        return filled;
+    }, errorText);
+}
+
 bool safeCopyToFile(const QString &fileName, QIODevice &source, qint64 size, QString *errorText)
 {
     constexpr qint64 kChunk = 1 << 16;

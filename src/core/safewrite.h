@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 class QIODevice;
@@ -11,6 +12,8 @@ class QIODevice;
 // names the file and the reason.
 bool safeWriteFile(const QString &fileName, const QByteArray &data, QString *errorText = nullptr);
 bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QString *errorText = nullptr);
+// The same for the pieces one after the other, as if joined into one array.
+bool safeWriteFile(const QString &fileName, const QByteArrayList &pieces, QString *errorText = nullptr);
 // The same for size bytes read from source at its current position, in chunks: a large
 // file never needs to sit in memory whole. Fails when source ends early.
 bool safeCopyToFile(const QString &fileName, QIODevice &source, qint64 size, QString *errorText = nullptr);

@@ -15,7 +15,10 @@
 // editor shows it, so neither inherits the other's layouts and pictures.
 // Medians of several runs after a warm-up, with their ranges, in elapsed time and in the CPU
 // time of all the process's threads (the compile renders pictures on a second thread, which
-// the elapsed time hides); each run is printed too.
+// the elapsed time hides); each run is printed too, its CPU time in user and system time
+// apart with its page faults and context switches. BENCH_SPANS=1 prints each span's start
+// and end on CLOCK_MONOTONIC, for a profile recorded on that clock (perf record -k
+// CLOCK_MONOTONIC) to be cut into compiles and floors.
 // Run on demand: cmake --build build --target bench_compile &&
 //   build/tests/bench_compile [screens and windows] [controls per screen,controls per screen,...] [runs]
 // Linearity: at 5, 10 and 20 controls a screen (the default) the time per control should stay
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 // Under valgrind --tool=callgrind each compile and each floor is a dump of its own, for
 // instruction counts steadier than the clock; with --instr-atstart=no the project is built
@@ -194,6 +198,26 @@ double processCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// The process's CPU time so far, in user and in system time apart (in ms).
+struct CpuSplit
+{
+    double user = 0;
+    double system = 0;
+    long faults = 0;
+    long switches = 0;
+    static CpuSplit now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+        return {ms(usage.ru_utime), ms(usage.ru_stime), usage.ru_minflt, usage.ru_nvcsw + usage.ru_nivcsw};
+    }
+    CpuSplit since(const CpuSplit &start) const
+    {
+        return {user - start.user, system - start.system, faults - start.faults, switches - start.switches};
+    }
+};
+
 bool benchSize(int scenes, int perScreen, int runs)
 {
     CompileFixture f;
@@ -216,6 +240,7 @@ bool benchSize(int scenes, int perScreen, int runs)
     bool same = true;
     for (int run = 0; run <= runs; ++run) {
         double ms = 0, cms = 0, fms = 0, fcms = 0;
+        CpuSplit csplit, fsplit;
         FloorBytes floor;
         // Odd runs time the floor first.
         for (int half = 0; half < 2; ++half) {
@@ -224,11 +249,24 @@ bool benchSize(int scenes, int perScreen, int runs)
             QElapsedTimer timer;
             timer.start();
             const double cpu = processCpuMs();
+            const CpuSplit split = CpuSplit::now();
+            timespec spanStart{};
+            clock_gettime(CLOCK_MONOTONIC, &spanStart);
+            const auto spanLine = [&](const char *what) {
+                if (!qEnvironmentVariableIsSet("BENCH_SPANS"))
+                    return;
+                timespec end{};
+                clock_gettime(CLOCK_MONOTONIC, &end);
+                std::printf("span %s %ld.%09ld %ld.%09ld\n", what, long(spanStart.tv_sec), spanStart.tv_nsec,
+                            long(end.tv_sec), end.tv_nsec);
+            };
             if ((half == 0) == (run % 2 == 0)) {
                 // Until the compile's files, the packages included, are on disk.
                 const bool ok = f.compile() && f.succeeded();
                 ms = double(timer.nsecsElapsed()) / 1e6;
                 cms = processCpuMs() - cpu;
+                csplit = CpuSplit::now().since(split);
+                spanLine("compile");
                 BENCH_DUMP("compile");
                 if (!ok) {
                     std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
@@ -238,6 +276,8 @@ bool benchSize(int scenes, int perScreen, int runs)
                 floor = floorRun(f);
                 fms = double(timer.nsecsElapsed()) / 1e6;
                 fcms = processCpuMs() - cpu;
+                fsplit = CpuSplit::now().since(split);
+                spanLine("floor");
                 BENCH_DUMP("floor");
             }
         }
@@ -245,9 +285,11 @@ bool benchSize(int scenes, int perScreen, int runs)
                                && floor.controls == f.read(QFileInfo(CompileFiles::controlPixelFile()).fileName())
                                && floor.logo == f.read(QStringLiteral("LogoPixel.dat"));
         same = same && sameBytes;
-        std::printf("%s %d (%s first): compile %8.1f ms (CPU %8.1f)   floor %8.1f ms (CPU %8.1f)%s\n",
-                    run == 0 ? "warm-up" : "run", run, run % 2 == 0 ? "compile" : "floor", ms, cms, fms, fcms,
-                    sameBytes ? "" : "  pictures DIFFER");
+        std::printf("%s %d (%s first): compile %8.1f ms (CPU %8.1f: user %.1f, system %.1f; %ld faults, %ld "
+                    "switches)   floor %8.1f ms (CPU %8.1f: user %.1f, system %.1f; %ld faults, %ld switches)%s\n",
+                    run == 0 ? "warm-up" : "run", run, run % 2 == 0 ? "compile" : "floor", ms, cms, csplit.user,
+                    csplit.system, csplit.faults, csplit.switches, fms, fcms, fsplit.user, fsplit.system, fsplit.faults,
+                    fsplit.switches, sameBytes ? "" : "  pictures DIFFER");
         std::fflush(stdout);
         if (run > 0) {
             compileMs.push_back(ms);

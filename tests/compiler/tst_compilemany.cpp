@@ -8,10 +8,15 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "controls/messagedisplay/messageshowattr.h"
 #include "format/addrpara.h"
+#include "format/messagedisplay.h"
+#include "format/messagefile.h"
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
 #include <QtTest>
 
 class TstCompileMany : public QObject
@@ -22,6 +27,7 @@ private slots:
     void userProjectPackages();
     void userProjectRecordsTakeTheirOwnPictures();
     void userProjectPollsEachLinksAddressesOnTheirScreen();
+    void userProjectMessageTextsInTheirBlocks();
     void allMacrosWithAFailure_data();
     void allMacrosWithAFailure();
     void modelFilesOfEachLine_data();
@@ -264,6 +270,86 @@ void TstCompileMany::userProjectPollsEachLinksAddressesOnTheirScreen()
 // Three macros with a library among them, one of them broken: the compile builds them in
 // order up to the broken one and no further, names it and its line, marks the macros built
 // now as compiled and the others not, and leaves the last good compile folder whole.
+// Every message display's texts in Message.dat, in the block its record names, the blocks as
+// long as the header of SimMessage.dat says and SimMessage.dat that header before the same
+// bytes. A disk full in the middle of Message.dat or of a picture file fails the compile,
+// names that file and leaves the earlier folder as it was.
+void TstCompileMany::userProjectMessageTextsInTheirBlocks()
+{
+    UserProject::Shape shape;
+    shape.screens = 3;
+    UserProjectFixture f(shape);
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+    const QVector<const UserProject::Placed *> displays = f.built.of(UserProject::What::MessageDisplay);
+    QVERIFY(displays.size() >= 3);
+    const QByteArray messages = f.studio.read(QStringLiteral("Message.dat"));
+    const QByteArray sim = f.studio.read(QStringLiteral("SimMessage.dat"));
+    QCOMPARE(sim.size(), SIMMSG_HEADER_SIZE + messages.size());
+    QCOMPARE(sim.mid(SIMMSG_HEADER_SIZE), messages);
+    QCOMPARE(int(quint8(sim.at(SIMMSG_COUNT))), int(displays.size()));
+    QVector<int> starts{0};
+    for (int i = 0; i < displays.size(); ++i)
+        starts << starts.last() + qFromLittleEndian<quint16>(sim.constData() + SIMMSG_BLOCK_SIZES + 2 * i);
+    QCOMPARE(starts.last(), int(messages.size()));
+    const int languages = int(f.built.languages.size());
+    QSet<int> numbers;
+    for (const UserProject::Placed *p : displays) {
+        const QByteArray record = f.record(*p);
+        QVERIFY2(!record.isEmpty(), qPrintable(p->label));
+        const int n = quint8(record.at(CTL_MSG_NUMBER));
+        QVERIFY(n < displays.size());
+        numbers.insert(n);
+        const int states = int(p->texts.size());
+        QCOMPARE(starts.at(n + 1) - starts.at(n), languages * states * int(MSG_ENTRY_SIZE));
+        for (int s = 0; s < states; ++s)
+            QCOMPARE(messages.mid(starts.at(n) + s * MSG_ENTRY_SIZE + MSG_ENTRY_TEXT, MSG_ENTRY_TEXT_SIZE),
+                     QMessageShowAttr::panelText(p->texts.at(s), MSG_ENTRY_TEXT_SIZE));
+    }
+    QCOMPARE(numbers.size(), displays.size());
+
+    // The bytes a compile like the ones cut below writes (measured on a second compile, as
+    // they are), and the files written last, in the order they are written.
+    SafeWrite::setByteBudget(qint64(1) << 40);
+    const bool again = f.compile(&why);
+    const qint64 written = (qint64(1) << 40) - SafeWrite::byteBudget();
+    SafeWrite::setByteBudget(-1);
+    QVERIFY2(again, qPrintable(why));
+    const QMap<QString, QByteArray> good = [&] {
+        QMap<QString, QByteArray> out;
+        for (QDirIterator it(f.studio.env.path(QStringLiteral("compile")), QDir::Files); it.hasNext();) {
+            const QString path = it.next();
+            out.insert(QFileInfo(path).fileName(), fileBytes(path));
+        }
+        return out;
+    }();
+    const QStringList last{"Message.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "LogoPixel.dat",
+                           "PicLenPara.dat",   "load.bin",       "Usbload.bin",    "load.vtl"};
+    // A disk full half way through the texts, the backgrounds and the control pictures.
+    for (const QString &cut : {QStringLiteral("Message.dat"), QStringLiteral("SheetPixel.dat"),
+                               QStringLiteral("ControlPixel.dat")}) {
+        qint64 after = 0;
+        for (qsizetype i = last.indexOf(cut); i < last.size(); ++i)
+            after += good.value(last.at(i)).size();
+        QVERIFY(good.value(cut).size() >= 2);
+        SafeWrite::setByteBudget(written - after + good.value(cut).size() / 2);
+        const bool started = f.studio.compile();
+        SafeWrite::setByteBudget(-1);
+        QVERIFY(started);
+        QVERIFY(!f.studio.succeeded());
+        const QStringList rows = f.studio.rows().filter(QStringLiteral("文件写入失败，编译失败："));
+        // The compile stops at the file: it names that one alone.
+        QVERIFY2(rows.size() == 1 && rows.first().contains(cut), qPrintable(f.studio.rows().join('\n')));
+        QDir folder(f.studio.env.path(QStringLiteral("compile")));
+        QStringList names = folder.entryList(QDir::Files);
+        names.sort();
+        QCOMPARE(names, QStringList(good.keys()));
+        for (auto it = good.cbegin(); it != good.cend(); ++it)
+            QVERIFY2(fileBytes(folder.filePath(it.key())) == it.value(), qPrintable(cut + ": " + it.key()));
+        QVERIFY(!QFileInfo::exists(f.studio.env.path(CompileFiles::EarlierFolder)));
+    }
+}
+
 void TstCompileMany::allMacrosWithAFailure_data()
 {
     QTest::addColumn<int>("broken");  // the macro's place among m1, m2, m3; 0 for none

@@ -241,6 +241,9 @@ void TestRecords::stringToColor_data()
     QTest::newRow("spaces") << " 1+ 2+3 " << QColor(1, 2, 3);
     QTest::newRow("letter after a number") << "1+2+3x" << QColor(1, 2, 0);
     QTest::newRow("not latin digits") << QString::fromUtf8("１+2+3") << QColor(0, 2, 3);
+    QTest::newRow("leading and doubled separators") << "+9++8+7+" << QColor(9, 8, 7);
+    QTest::newRow("spaces around the numbers")
+        << " 7 + 8 +9" << QColor(QStringLiteral(" 7 ").toInt(), QStringLiteral(" 8 ").toInt(), 9);
 }
 
 void TestRecords::stringToColor()

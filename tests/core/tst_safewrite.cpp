@@ -186,6 +186,60 @@ private slots:
             QVERIFY(error.contains("copy.dat"));
         QCOMPARE(QDir(env.programFolder()).entryList(QDir::Files), QStringList{"copy.dat"});
     }
+
+    // Pieces are written as the one array they join to, whatever their sizes beside the
+    // writes they are gathered into (64 KiB); a disk full at any byte keeps the old file and
+    // leaves no temporary one.
+    void piecesAreWrittenAsJoined_data()
+    {
+        QTest::addColumn<QList<int>>("sizes");
+        const int gather = 1 << 16;
+        QTest::newRow("no piece") << QList<int>{};
+        QTest::newRow("empty pieces") << QList<int>{0, 0};
+        QTest::newRow("small ones between empty ones") << QList<int>{0, 3, 1, 0, 7};
+        QTest::newRow("small ones past one write") << QList<int>{gather - 5, 3, 4, gather, 1};
+        QTest::newRow("one write exactly") << QList<int>{gather - 1, 1};
+        QTest::newRow("a large one after small ones") << QList<int>{10, 3 * gather + 7, 2};
+        QTest::newRow("large ones alone") << QList<int>{gather, 2 * gather + 1};
+    }
+    void piecesAreWrittenAsJoined()
+    {
+        QFETCH(QList<int>, sizes);
+        TestEnv env;
+        const QString path = env.path("ControlPixel.dat");
+        QByteArrayList pieces;
+        QByteArray joined;
+        QList<qint64> bounds{0};
+        for (int n = 0; n < sizes.size(); ++n) {
+            QByteArray piece(sizes.at(n), Qt::Uninitialized);
+            for (int i = 0; i < piece.size(); ++i)
+                piece[i] = char(n * 31 + i % 251);
+            pieces << piece;
+            joined += piece;
+            bounds << joined.size();
+        }
+        QString error;
+        QVERIFY2(safeWriteFile(path, pieces, &error), qPrintable(error));
+        QCOMPARE(readAll(path), joined);
+
+        // Cuts at the first byte, about every piece's bounds and at the last byte.
+        QList<qint64> cuts;
+        for (const qint64 b : std::as_const(bounds))
+            cuts << b - 1 << b << b + 1;
+        cuts << joined.size() - 1;
+        for (const qint64 cut : std::as_const(cuts)) {
+            if (cut < 0 || cut >= joined.size())
+                continue;
+            plant(path, QByteArray("old good file"));
+            SafeWrite::setByteBudget(cut);
+            const bool ok = safeWriteFile(path, pieces, &error);
+            SafeWrite::setByteBudget(-1);
+            QVERIFY2(!ok, qPrintable(QString::number(cut)));
+            QVERIFY(error.contains("ControlPixel.dat"));
+            QCOMPARE(readAll(path), QByteArray("old good file"));
+            QCOMPARE(QDir(env.programFolder()).entryList(QDir::Files), QStringList{"ControlPixel.dat"});
+        }
+    }
 };
 
 VTL_TEST_GUILESS_MAIN(TstSafeWrite)

@@ -4,6 +4,7 @@
 #include "core/sysfilesfixture.h"
 #include "core/vtlstream.h"
 
+#include <QTextCodec>
 #include <QtTest>
 
 
@@ -22,6 +23,7 @@ private slots:
     void textsOutsideGb2312_data();
     void textsOutsideGb2312();
     void gb2312TableMatchesAnIndependentCodec();
+    void everyCellEncodesToItselfAgainAndAgain();
     void declaredCountsFollowWhatIsDefined();
     void settingsAddressesAreNotPolled();
     void collectFile();
@@ -469,6 +471,37 @@ void TestSettingsFiles::gb2312TableMatchesAnIndependentCodec()
     QVERIFY(!GbText::isGb2312Cell(0xA1, 0xFF));
 }
 
+// Every character of the table becomes its own cell, the first time and every time after it,
+// in a text of them all; a character of GBK's extra cells becomes "?" each time.
+void TestSettingsFiles::everyCellEncodesToItselfAgainAndAgain()
+{
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QVERIFY(gbk);
+    QString text;
+    QByteArray cells;
+    for (int lead = 0xA1; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail)
+            if (GbText::isGb2312Cell(uchar(lead), uchar(trail))) {
+                const char cell[2] = {char(lead), char(trail)};
+                text += gbk->toUnicode(cell, 2);
+                cells.append(cell, 2);
+            }
+    QCOMPARE(text.size(), cells.size() / 2);
+    for (int round = 0; round < 2; ++round) {
+        bool lossless = false;
+        QCOMPARE(GbText::encode(text + "A", &lossless), cells + "A");
+        QVERIFY(lossless);
+    }
+    // 0x8140 and 0xA2A1 are GBK's, not GB2312's.
+    const QString extra = gbk->toUnicode("\x81\x40\xa2\xa1", 4);
+    QCOMPARE(extra.size(), 2);
+    for (int round = 0; round < 2; ++round) {
+        bool lossless = true;
+        QCOMPARE(GbText::encode(extra + text.left(1), &lossless), QByteArray("??") + cells.left(2));
+        QVERIFY(!lossless);
+    }
+}
+
 // The count bytes say what was written: declared numbers that the defined entries do not
 // match compile what is defined, with a warning.
 void TestSettingsFiles::declaredCountsFollowWhatIsDefined()
@@ -813,6 +846,11 @@ void TestSettingsFiles::fileWriter()
     QVERIFY(!ok);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray(3000, 'a'));
+    // Nothing written over it empties it; nothing appended keeps it.
+    QVERIFY(writeBytesToFile("", 0, path, false));
+    QCOMPARE(QFileInfo(path).size(), 3000);
+    QVERIFY(writeBytesToFile("", 0, path, true));
+    QCOMPARE(QFileInfo(path).size(), 0);
 }
 
 VTL_TEST_MAIN(TestSettingsFiles)

@@ -371,7 +371,14 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     QCOMPARE(both.size(), 1280);
     QCOMPARE(int(quint8(both.at(161))), 0);
     QCOMPARE(int(quint8(both.at(640 + 161))), 1);
-    QCOMPARE(QFileInfo(env.path("compile/Message.dat")).size(), qint64(624 + 208));
+    // The blocks wait for the compile's end, which writes Message.dat whole.
+    QVERIFY(!QFile::exists(env.path("compile/Message.dat")));
+    QByteArray firstBlock, secondBlock;
+    QString why;
+    first->compileRecord(v.context, 0, 0, &firstBlock, &why);
+    second->compileRecord(v.context, 1, 1, &secondBlock, &why);
+    QCOMPARE(firstBlock.size(), 624);
+    QCOMPARE(state.messageBlocks, firstBlock + secondBlock);
     // Block sizes at 2 + 2i, little-endian.
     QCOMPARE(state.messageHeader.mid(2, 4), QByteArray("\x70\x02\xd0\x00", 4));
 
@@ -382,6 +389,7 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     big->compileItem(v.context, 0, &errors, 2);
     QCOMPARE(state.errors, QStringList{"消息显示器的128个状态、6种语言超过最多630条文字"});
     QCOMPARE(state.messageCount, 2);
+    QCOMPARE(state.messageBlocks.size(), 624 + 208);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(1280));
 
     // The 256th display has no number left.
@@ -393,11 +401,10 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     QCOMPARE(state.messageCount, 255);
 }
 
+// Compiled outside a compile, the display writes its block itself.
 void TestMessageDisplay::failedWritesCountAnError()
 {
     ProjectVersion v(113, 1);
-    CompileState state;
-    v.context.state = &state;
     QFile::remove(env.path("compile/Message.dat"));
     QDir(env.programFolder()).mkpath("compile/Message.dat");
     QFile::remove(env.path("compile/ControlPara.dat"));
@@ -405,7 +412,6 @@ void TestMessageDisplay::failedWritesCountAnError()
     int errors = 0;
     d->compileItem(v.context, 0, &errors, 0);
     QCOMPARE(errors, 1);
-    QCOMPARE(state.messageCount, 0);
     QVERIFY(!QFile::exists(env.path("compile/ControlPara.dat")));
     QDir(env.programFolder()).rmdir("compile/Message.dat");
 }

@@ -98,13 +98,15 @@ void QMessageShowAttr::compileItem(const ControlContext &project, int, int *comp
             ++*compileCounter;
         return;
     }
-    if (!writeBytesToFile(block.constData(), int(block.size()),
-                          AppPaths::inProgramFolder(QStringLiteral("compile/Message.dat")), false)) {
+    // A compile writes the blocks at its end, all at once.
+    if (!state && !writeBytesToFile(block.constData(), int(block.size()),
+                                    AppPaths::inProgramFolder(QStringLiteral("compile/Message.dat")), false)) {
         if (compileCounter)
             ++*compileCounter;
         return;
     }
     if (state) {
+        state->messageBlocks += block;
         state->messageHeader[SIMMSG_BLOCK_SIZES + 2 * number] = char(block.size() & 0xff);
         state->messageHeader[SIMMSG_BLOCK_SIZES + 2 * number + 1] = char((block.size() >> 8) & 0xff);
         ++state->messageCount;
