@@ -2,11 +2,11 @@
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "macro/macrocmptrd.h"
+#include "macro/macronames.h"
 #include "macroeditor/finddialog.h"
 #include "macroeditor/macrolistedits.h"
 #include "macroeditor/qsciscintillaex.h"
-#include "macro/macrocmptrd.h"
-#include "macro/macronames.h"
 #include "project/project.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,7 @@
 #include "controllers/macro/macroactions.h"
 
+#include "controllers/macro/macrohost.h"
+#include "controllers/macro/macrousage.h"
 #include "core/globals.h"
 #include "core/msgtype.h"
 #include "core/vtldialogs.h"
@@ -7,11 +9,9 @@
 #include "items/qitemgroup.h"
 #include "macroeditor/globalscriptdlg.h"
 #include "macroeditor/macroedit.h"
-#include "macroeditor/macrolistedits.h"
 #include "macroeditor/macrofinddlg.h"
-#include "controllers/macro/macrohost.h"
+#include "macroeditor/macrolistedits.h"
 #include "macroeditor/macromanagerdlg.h"
-#include "controllers/macro/macrousage.h"
 #include "project/project.h"
 #include "project/settingseditors.h"
 
