@@ -11,7 +11,9 @@ layers below it, never a folder of its own layer or above):
     editor, controls, newproject
                         the scene, its tools and undo commands; the panel controls; the wizard
     project             the open project (the document), its file, archive and scene stream
-    dialogs, gallery    property pages and dialogs, the picture gallery: they take the project
+    dialogs, gallery, macroeditor
+                        property pages and dialogs, the picture gallery, the macro editor window
+                        and its dialogs: they take the project
     compiler, transfer, controllers/editor, controllers/plc, controllers/macro
                         the controllers: each subsystem's commands, working on the project
     mainwindow, app     the top, with src/main.cpp
@@ -35,7 +37,7 @@ LAYERS = [
     {"items", "plc", "macro"},
     {"editor", "controls", "newproject"},
     {"project"},
-    {"dialogs", "gallery"},
+    {"dialogs", "gallery", "macroeditor"},
     {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro"},
     {"mainwindow", "app"},
 ]

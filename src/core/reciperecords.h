@@ -12,6 +12,10 @@ struct RecipeProperty
 {
     // The panel's recipe memory in 16-bit words: no recipe set holds more values.
     static constexpr qint32 kRecipeMemWords = 102400;
+    // The compiled recipe block has this many name records and keeps the count in a byte.
+    static constexpr int kMaxRecipes = 200;
+    // The memory words one value of a data type takes (32-bit types and float take two).
+    static int wordsPerItem(int dataType) { return dataType == 1 || dataType == 3 || dataType == 4 ? 2 : 1; }
 
     bool bValid = true;
     bool bWRecipeToPlc = false;

@@ -34,7 +34,7 @@
 #include "dialogs/settings/plccontroldialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/settings/systempropertydialog.h"
-#include "controllers/macro/globalscriptdlg.h"
+#include "macroeditor/globalscriptdlg.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "plc/dialogs/linkdialogs.h"
 #include "common/layoutlook.h"

@@ -3,7 +3,7 @@
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
 #include "common/testbytes.h"
-#include "controllers/macro/globalscriptdlg.h"
+#include "macroeditor/globalscriptdlg.h"
 #include "controllers/macro/macroactions.h"
 #include "macro/macronames.h"
 #include "project/settingseditors.h"

@@ -7,12 +7,13 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/switch/switchdlg.h"
-#include "controllers/macro/addlib.h"
-#include "controllers/macro/finddialog.h"
+#include "macroeditor/addlib.h"
+#include "macroeditor/finddialog.h"
 #include "controllers/macro/macroactions.h"
-#include "controllers/macro/macroedit.h"
-#include "controllers/macro/qsciscintillaex.h"
-#include "controllers/macro/varsettingwidget.h"
+#include "macroeditor/macrolistedits.h"
+#include "macroeditor/macroedit.h"
+#include "macroeditor/qsciscintillaex.h"
+#include "macroeditor/varsettingwidget.h"
 #include "macro/fakemake.h"
 #include "macro/macrocmptrd.h"
 #include "macro/macronames.h"
@@ -458,7 +459,7 @@ private slots:
             dialog.accepted();
             return dialog.result();
         });
-        const QString added = MacroActions::addMacroByDialog(f.project, nullptr, true, QStringLiteral("t"));
+        const QString added = MacroListEdits::addMacroByDialog(f.project, nullptr, true, QStringLiteral("t"));
         QCOMPARE(!added.isEmpty(), accepted);
         QCOMPARE(f.project.macros.size(), accepted ? 2 : 1);
         if (accepted) {

@@ -4,7 +4,7 @@
 #include "compiler/compilefixture.h"
 #include "common/layoutlook.h"
 #include "common/testmain.h"
-#include "controllers/macro/globalscriptdlg.h"
+#include "macroeditor/globalscriptdlg.h"
 #include "controllers/macro/macroactions.h"
 #include "macro/macronames.h"
 #include "project/settingseditors.h"

@@ -3,7 +3,7 @@
 #include "controls/mfbutton/mfbtnitem.h"
 #include "common/testmain.h"
 #include "controls/switch/switchitem.h"
-#include "controllers/macro/addlib.h"
+#include "macroeditor/addlib.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "core/globals.h"

@@ -1,24 +1,20 @@
 #include "controllers/macro/macroactions.h"
 
+#include "controllers/macro/macrohost.h"
+#include "controllers/macro/macrousage.h"
 #include "core/globals.h"
 #include "core/msgtype.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
-#include "controllers/macro/addlib.h"
-#include "controllers/macro/globalscriptdlg.h"
-#include "controllers/macro/macroedit.h"
-#include "controllers/macro/macrofinddlg.h"
-#include "controllers/macro/macrohost.h"
-#include "controllers/macro/macromanagerdlg.h"
-#include "controllers/macro/macrousage.h"
-#include "macro/macronames.h"
+#include "macroeditor/globalscriptdlg.h"
+#include "macroeditor/macroedit.h"
+#include "macroeditor/macrofinddlg.h"
+#include "macroeditor/macrolistedits.h"
+#include "macroeditor/macromanagerdlg.h"
 #include "project/project.h"
 #include "project/settingseditors.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTableWidget>
 #include <QWidget>
@@ -42,7 +38,7 @@ MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent),
 {
     // The switch dialog's "写宏": a new macro by name, then its editor, over that dialog.
     m_project.services.writeMacro = [&p = m_project](QWidget *dialog, const QString &title) {
-        const QString name = addMacroByDialog(p, dialog, true, title);
+        const QString name = MacroListEdits::addMacroByDialog(p, dialog, true, title);
         if (name.isEmpty())
             return;
         MacroEdit editor(p, name, dialog);
@@ -60,91 +56,29 @@ MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent),
 
 QWidget *MacroActions::dialogParent() const { return qobject_cast<QWidget *>(parent()); }
 
-QString MacroActions::addMacroByDialog(Project &project, QWidget *parent, bool isMacro, const QString &title)
-{
-    AddLib dialog(project.macros, parent);
-    dialog.setWindowTitle(title);
-    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted || dialog.mName.isEmpty())
-        return QString();
-    MacroRecord record;
-    record.sName = dialog.mName;
-    record.isMacro = isMacro;
-    record.setCompiled(false);
-    if (isMacro)
-        record.sSource = MacroNames::newMacroTemplate();
-    project.macros.append(record);
-    return record.sName;
-}
-
-QString MacroActions::renameMacroByDialog(Project &project, QWidget *parent, const QString &name)
-{
-    AddLib dialog(project.macros, parent);
-    dialog.setWindowTitle(englishUi ? tr("Modify the macro name") : tr("修改宏名称"));
-    dialog.mNameEdit->setText(name);
-    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted || dialog.mName.isEmpty())
-        return QString();
-    for (MacroRecord &m : project.macros) {
-        if (m.sName == name) {
-            m.sName = dialog.mName;
-            m.setCompiled(false);
-            break;
-        }
-    }
-    return dialog.mName;
-}
-
-bool MacroActions::confirmDelete(QWidget *parent, const QString &name)
-{
-    const bool en = englishUi;
-    QMessageBox box(QMessageBox::Information, en ? tr("affirm") : tr("确认"),
-                    (en ? tr("Whether delete：%1？") : tr("是否删除：%1？")).arg(name),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Ok)->setText(en ? tr("Delete") : tr("删除"));
-    box.button(QMessageBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
-    return VtlDialogs::execBox(box) == QMessageBox::Ok;
-}
-
-bool MacroActions::removeMacro(Project &project, const QString &name)
-{
-    for (int i = 0; i < project.macros.size(); ++i) {
-        if (project.macros.at(i).sName == name) {
-            project.macros.removeAt(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-void MacroActions::editMacro(Project &project, QWidget *parent, const QString &name)
-{
-    MacroEdit editor(project, name, parent);
-    VtlDialogs::execDialog(editor);
-    project.setModified();
-}
-
 void MacroActions::slotOpenMacro()
 {
     if (!m_project.isOpen() || m_project.compiling)
         return;
-    editMacro(m_project, dialogParent(), QString());
+    MacroListEdits::editMacro(m_project, dialogParent(), QString());
 }
 
 void MacroActions::slotAddMacro()
 {
     if (!m_project.isOpen() || m_project.compiling)
         return;
-    const QString name = addMacroByDialog(m_project, dialogParent(), true, englishUi ? tr("AddMacro") : tr("添加宏指令"));
+    const QString name = MacroListEdits::addMacroByDialog(m_project, dialogParent(), true, englishUi ? tr("AddMacro") : tr("添加宏指令"));
     if (!name.isEmpty())
-        editMacro(m_project, dialogParent(), name);
+        MacroListEdits::editMacro(m_project, dialogParent(), name);
 }
 
 void MacroActions::slotAddMacroLib()
 {
     if (!m_project.isOpen() || m_project.compiling)
         return;
-    const QString name = addMacroByDialog(m_project, dialogParent(), false, englishUi ? tr("Add FuncLib") : tr("添加函数库"));
+    const QString name = MacroListEdits::addMacroByDialog(m_project, dialogParent(), false, englishUi ? tr("Add FuncLib") : tr("添加函数库"));
     if (!name.isEmpty())
-        editMacro(m_project, dialogParent(), name);
+        MacroListEdits::editMacro(m_project, dialogParent(), name);
 }
 
 void MacroActions::on_action_macro_find_triggered()

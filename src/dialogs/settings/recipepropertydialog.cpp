@@ -1,7 +1,6 @@
 #include "dialogs/settings/recipepropertydialog.h"
 #include "ui_recipepropertydialog.h"
 
-#include "core/csvcodec.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "core/lastfolder.h"
@@ -21,42 +20,13 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
-#include <cmath>
-#include <iterator>
-
 namespace {
-
-bool isWideType(int dataType) { return dataType == 1 || dataType == 3 || dataType == 4; }
 
 // Where the last recipe table was read or written, else beside the project.
 QString recipeStartFolder(const Project &project)
 {
     return LastFolder::firstExisting({LastFolder::get(LastFolder::Kind::Recipe), DialogKit::projectFolder(project)});
 }
-
-// The values a cell of each data type holds: 16/32-bit unsigned, 16/32-bit signed, float.
-qint64 typeLow(int type) { return type == 2 ? -32768 : type == 3 ? -2147483648LL : 0; }
-qint64 typeHigh(int type) { return type == 0 ? 65535 : type == 1 ? 4294967295LL : type == 2 ? 32767 : 2147483647; }
-
-bool cellFitsType(const QString &cell, int type)
-{
-    bool ok = false;
-    if (type == 4) {
-        const double v = cell.toDouble(&ok);
-        return ok && std::isfinite(v);
-    }
-    const qint64 v = cell.toLongLong(&ok);
-    return ok && v >= typeLow(type) && v <= typeHigh(type);
-}
-
-// A file travels between the interface languages: it may spell its data type and its labels
-// as either one does.
-const char *const kTypeSpellings[][2] = {{"16位正整数", "16-Bit Unsigned Int"},
-                                         {"32位正整数", "32-Bit Unsigned Int"},
-                                         {"16位整数", "16-Bit Signed Int"},
-                                         {"32位整数", "32-Bit Signed Int"},
-                                         {"32位浮点数", "32-Bit Float"}};
-const char *const kWriteAddressLabels[] = {"写入地址:", "Write address:"};
 
 // The CSV file (save true: a new file); empty when cancelled. Its folder is where the next
 // one starts.
@@ -70,9 +40,37 @@ QString fileChooser(QWidget *parent, bool save, const QString &proposed)
     return file;
 }
 
-} // namespace
+// What the user is told of each fault of an imported file.
+QString recipeFaultText(RecipeCsv::Fault fault)
+{
+    switch (fault) {
+    case RecipeCsv::Fault::Name:
+        return englishUi ? RecipePropertyDialog::tr("Name error, data import failed!")
+                         : RecipePropertyDialog::tr("名称有误，数据导入失败！");
+    case RecipeCsv::Fault::NameTooLong:
+        return englishUi ? RecipePropertyDialog::tr("Recipe name input is too long!")
+                         : RecipePropertyDialog::tr("配方名称输入过长！");
+    case RecipeCsv::Fault::Description:
+        return englishUi ? RecipePropertyDialog::tr("Description error, data import failed!")
+                         : RecipePropertyDialog::tr("描述有误，数据导入失败！");
+    case RecipeCsv::Fault::DescriptionTooLong:
+        return englishUi ? RecipePropertyDialog::tr("Description is too long, data import failed!")
+                         : RecipePropertyDialog::tr("描述过长，数据导入失败！");
+    case RecipeCsv::Fault::Count:
+        return englishUi ? RecipePropertyDialog::tr("Formula is wrong, the total data import failed!")
+                         : RecipePropertyDialog::tr("配方总数有误，数据导入失败！");
+    case RecipeCsv::Fault::DataType:
+        return englishUi ? RecipePropertyDialog::tr("Data classification is wrong, data import failed!")
+                         : RecipePropertyDialog::tr("数据类别有误，数据导入失败！");
+    case RecipeCsv::Fault::Damaged:
+    case RecipeCsv::Fault::None:
+        break;
+    }
+    return englishUi ? RecipePropertyDialog::tr("File is damaged, data import failed!")
+                     : RecipePropertyDialog::tr("文件损坏，数据导入失败！");
+}
 
-int RecipePropertyDialog::wordsPerItem(int dataType) { return isWideType(dataType) ? 2 : 1; }
+} // namespace
 
 RecipePropertyDialog::RecipePropertyDialog(Project &project, RecipeProperty *record, int index, QWidget *parent)
     : QDialog(parent), ui(new Ui::RecipePropertyDialog), m_project(project), m_record(record), m_index(index),
@@ -81,7 +79,7 @@ RecipePropertyDialog::RecipePropertyDialog(Project &project, RecipeProperty *rec
     ui->setupUi(this);
     DialogKit::fixSize(this);
     ui->nRecipeLen->setRange(1, m_recipeMemWords);
-    ui->nRecipeTotalNum->setRange(1, kMaxRecipes);
+    ui->nRecipeTotalNum->setRange(1, RecipeProperty::kMaxRecipes);
     ui->sRecipeName->setText(record->sRecipeName);
     ui->sDescription->setText(record->sDescription);
     ui->nRecipeLen->setValue(record->nRecipeLen);
@@ -163,9 +161,9 @@ void RecipePropertyDialog::updateRecipeLenMaximum()
 {
     const int len = ui->nRecipeLen->value();
     int total = m_recipeMemWords / len;
-    if (isWideType(ui->nDataType->currentIndex()))
+    if (RecipeProperty::wordsPerItem(ui->nDataType->currentIndex()) == 2)
         total /= 2;
-    ui->nRecipeTotalNum->setMaximum(qBound(1, total, kMaxRecipes));
+    ui->nRecipeTotalNum->setMaximum(qBound(1, total, RecipeProperty::kMaxRecipes));
 }
 
 void RecipePropertyDialog::updateRecipeTotalNumMaximum()
@@ -176,7 +174,7 @@ void RecipePropertyDialog::updateRecipeTotalNumMaximum()
 void RecipePropertyDialog::updateAddrRange()
 {
     const int type = ui->nDataType->currentIndex();
-    const int w = wordsPerItem(type);
+    const int w = RecipeProperty::wordsPerItem(type);
     ui->sRecMemAddrRange->setText(
         QStringLiteral("RW1 - RW%1").arg(qint64(ui->nRecipeTotalNum->value()) * ui->nRecipeLen->value() * w));
     if (w == 1) {
@@ -200,7 +198,7 @@ void RecipePropertyDialog::updateRecipeTable()
     for (int j = 0; j < t->columnCount(); ++j)
         if (j >= oldColumns || !t->horizontalHeaderItem(j))
             t->setHorizontalHeaderItem(j, new QTableWidgetItem(QStringLiteral("RECIPE%1").arg(j + 1)));
-    const int w = wordsPerItem(ui->nDataType->currentIndex());
+    const int w = RecipeProperty::wordsPerItem(ui->nDataType->currentIndex());
     for (int r = 0; r < t->rowCount(); ++r)
         t->setVerticalHeaderItem(r, new QTableWidgetItem(QStringLiteral("RWI:%1").arg(w == 1 ? r + 1 : r * w + 2)));
     for (int r = 0; r < t->rowCount(); ++r) {
@@ -404,136 +402,39 @@ void RecipePropertyDialog::importCsv()
         importMessage(tr("数据导入失败"));
         return;
     }
-    const QStringList lines = CsvCodec::splitRecords(CsvCodec::decode(file.readAll()));
     // The whole file is checked before the dialog changes: a refusal names the line (and the
     // column) before the message, and leaves every widget and the table as they were.
-    const auto refuse = [this](int line, const QString &message) {
-        importMessage((englishUi ? tr("Line %1: ") : tr("第%1行：")).arg(line) + message);
-    };
-    const QString nameError = englishUi ? tr("Name error, data import failed!") : tr("名称有误，数据导入失败！");
-    const QString nameLong = englishUi ? tr("Recipe name input is too long!") : tr("配方名称输入过长！");
-    const QString descriptionError = englishUi ? tr("Description error, data import failed!")
-                                               : tr("描述有误，数据导入失败！");
-    const QString descriptionLong = englishUi ? tr("Description is too long, data import failed!")
-                                              : tr("描述过长，数据导入失败！");
-    const QString totalError = englishUi ? tr("Formula is wrong, the total data import failed!")
-                                         : tr("配方总数有误，数据导入失败！");
-    const QString typeError = englishUi ? tr("Data classification is wrong, data import failed!")
-                                        : tr("数据类别有误，数据导入失败！");
-    const QString damaged = englishUi ? tr("File is damaged, data import failed!") : tr("文件损坏，数据导入失败！");
-    const QStringList labels = settingLabels();
-    // A setting line is one cell (a spreadsheet may add empty cells after it); its value is
-    // what follows the label's colon.
-    struct Setting { QString cell; bool labelled = false; QString value; };
-    const auto setting = [&](int index) {
-        Setting s;
-        s.cell = CsvCodec::splitFields(lines.value(index), CsvCodec::Fields::Terminated).value(0);
-        const int colon = int(s.cell.indexOf(QLatin1Char(':')));
-        s.labelled = colon >= 0;
-        s.value = s.labelled ? s.cell.mid(colon + 1) : QString();
-        return s;
-    };
-    const auto isFlag = [](const QString &text) { return text == QLatin1String("1") || text == QLatin1String("0"); };
-
-    const Setting name = setting(0);
-    if (!name.labelled)
-        return refuse(1, nameError);
-    if (name.cell.size() > 20)
-        return refuse(1, nameLong);
-    const Setting description = setting(1);
-    if (!description.labelled)
-        return refuse(2, descriptionError);
-    if (description.cell.size() > 45)
-        return refuse(2, descriptionLong);
-    bool isNumber = false;
-    const Setting len = setting(2);
-    const qint64 itemCount = len.value.toLongLong(&isNumber);
-    if (!len.labelled || !isNumber || itemCount < 1)
-        return refuse(3, totalError);
-    const Setting total = setting(3);
-    const qint64 recipeCount = total.value.toLongLong(&isNumber);
-    if (!total.labelled || !isNumber || recipeCount < 1)
-        return refuse(4, totalError);
-    const Setting type = setting(4);
-    int typeIndex = ui->nDataType->findText(type.value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    for (int i = 0; typeIndex < 0 && i < int(std::size(kTypeSpellings)); ++i) {
-        for (const char *spelling : kTypeSpellings[i]) {
-            if (type.value == QString::fromUtf8(spelling))
-                typeIndex = i;
-        }
-    }
-    if (!type.labelled || typeIndex < 0)
-        return refuse(5, typeError);
-    // The counts as the spin boxes allow them for this data type.
-    const int words = wordsPerItem(typeIndex);
-    const qint64 maxItems = words == 1 ? m_recipeMemWords : 2048;
-    if (itemCount > maxItems)
-        return refuse(3, totalError);
-    const qint64 maxRecipes = qBound(qint64(1), m_recipeMemWords / itemCount / words, qint64(kMaxRecipes));
-    if (recipeCount > maxRecipes)
-        return refuse(4, totalError);
-    const Setting write = setting(5);
-    if (!write.labelled)
-        return refuse(6, damaged);
-    const Setting writeAddr = setting(6);
-    bool writeLabel = writeAddr.cell.startsWith(labels.at(6));
-    for (const char *label : kWriteAddressLabels)
-        writeLabel = writeLabel || writeAddr.cell.startsWith(QString::fromUtf8(label));
-    if (!writeLabel)
-        return refuse(7, damaged);
-    const Setting read = setting(7);
-    if (read.labelled && !isFlag(read.value))
-        return refuse(8, damaged);
-    const Setting same = setting(8);
-    if (!same.labelled || !isFlag(same.value))
-        return refuse(9, damaged);
-    const Setting readAddr = setting(9);
-    if (!readAddr.labelled)
-        return refuse(10, damaged);
-
-    const int n = int(recipeCount), count = int(itemCount);
-    const QStringList names = CsvCodec::splitFields(lines.value(RecipeCsv::kSettingLines), CsvCodec::Fields::Terminated);
-    const int firstData = RecipeCsv::kSettingLines + 1;
-    QVector<QStringList> rows;
-    for (int r = 0; r < count; ++r) {
-        const QString text = lines.value(firstData + r);
-        if (text.isEmpty())
-            return refuse(firstData + r + 1, damaged);
-        const QStringList cells = CsvCodec::splitFields(text, CsvCodec::Fields::Terminated);
-        for (int j = 0; j < n; ++j) {
-            const QString cell = cells.value(j);
-            if (cell.isEmpty() || cellFitsType(cell, typeIndex))
-                continue;
-            importMessage((englishUi ? tr("Line %1, column %2: ") : tr("第%1行第%2列："))
-                              .arg(firstData + r + 1)
-                              .arg(j + 1)
-                          + typeError);
-            return;
-        }
-        rows << cells;
+    const RecipeCsv::Decoded decoded = RecipeCsv::decode(file.readAll());
+    if (decoded.fault != RecipeCsv::Fault::None) {
+        const QString where = decoded.column > 0
+            ? (englishUi ? tr("Line %1, column %2: ") : tr("第%1行第%2列：")).arg(decoded.line).arg(decoded.column)
+            : (englishUi ? tr("Line %1: ") : tr("第%1行：")).arg(decoded.line);
+        importMessage(where + recipeFaultText(decoded.fault));
+        return;
     }
 
     // Everything is sound: the dialog takes the file. The recipe count goes to 1 first so
     // that no spin box clamps the other on the way.
-    ui->sRecipeName->setText(name.value);
-    ui->sDescription->setText(description.value);
+    const RecipeCsv::Recipe &r = decoded.recipe;
+    ui->sRecipeName->setText(r.name);
+    ui->sDescription->setText(r.description);
     ui->nRecipeTotalNum->setValue(1);
-    ui->nDataType->setCurrentIndex(typeIndex);
-    ui->nRecipeLen->setValue(count);
-    ui->nRecipeTotalNum->setValue(n);
-    ui->bWRecipeToPlc->setChecked(write.value.toInt() == 1);
-    ui->sWRecipeAddr->setText(writeAddr.value);
-    if (read.labelled)
-        ui->bRRecipeFromPlc->setChecked(read.value == QLatin1String("1"));
-    ui->bRaddrSameWaddr->setChecked(same.value == QLatin1String("1"));
-    ui->sRRecipeAddr->setText(readAddr.value);
+    ui->nDataType->setCurrentIndex(r.dataType);
+    ui->nRecipeLen->setValue(r.itemCount);
+    ui->nRecipeTotalNum->setValue(r.recipeCount);
+    ui->bWRecipeToPlc->setChecked(r.writeToPlc);
+    ui->sWRecipeAddr->setText(r.writeAddress);
+    if (r.readFromPlc)
+        ui->bRRecipeFromPlc->setChecked(*r.readFromPlc);
+    ui->bRaddrSameWaddr->setChecked(r.sameAsWrite);
+    ui->sRRecipeAddr->setText(r.readAddress);
     updateUIStatus();
     updateRecipeTable();
     QTableWidget *t = ui->RecipeDataTable;
-    for (int j = 0; j < n; ++j) {
-        t->horizontalHeaderItem(j)->setText(names.value(j));
-        for (int r = 0; r < count; ++r)
-            t->item(r, j)->setText(rows.at(r).value(j));
+    for (int j = 0; j < r.recipeCount; ++j) {
+        t->horizontalHeaderItem(j)->setText(r.recipeNames.at(j));
+        for (int row = 0; row < r.itemCount; ++row)
+            t->item(row, j)->setText(r.rows.at(row).at(j));
     }
     importMessage(englishUi ? tr("Data import is successful") : tr("数据导入成功"));
 }

@@ -13,16 +13,11 @@ class RecipePropertyDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // The compiled recipe block has this many name records and keeps the count in a byte.
-    static constexpr int kMaxRecipes = 200;
-
     RecipePropertyDialog(Project &project, RecipeProperty *record, int index, QWidget *parent = nullptr);
     ~RecipePropertyDialog() override;
 
     void accept() override;
     Ui::RecipePropertyDialog *form() const { return ui; }
-
-    static int wordsPerItem(int dataType);
 
 public slots:
     void exportCsv();

@@ -1,4 +1,4 @@
-#include "controllers/macro/globalscriptdlg.h"
+#include "macroeditor/globalscriptdlg.h"
 
 #include "core/sysparafile.h"
 #include "core/vtldialogs.h"

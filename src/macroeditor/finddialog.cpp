@@ -1,4 +1,4 @@
-#include "controllers/macro/finddialog.h"
+#include "macroeditor/finddialog.h"
 
 #include "core/globals.h"
 

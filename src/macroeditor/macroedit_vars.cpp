@@ -1,10 +1,10 @@
 // The variable table of the macro editor: one row per variable of the current macro, then
 // the new-variable row.
-#include "controllers/macro/macroedit.h"
+#include "macroeditor/macroedit.h"
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "controllers/macro/varsettingwidget.h"
+#include "macroeditor/varsettingwidget.h"
 #include "project/project.h"
 
 #include <QAbstractButton>

@@ -1,12 +1,12 @@
-#include "controllers/macro/macroedit.h"
+#include "macroeditor/macroedit.h"
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "controllers/macro/finddialog.h"
-#include "controllers/macro/macroactions.h"
-#include "controllers/macro/qsciscintillaex.h"
 #include "macro/macrocmptrd.h"
 #include "macro/macronames.h"
+#include "macroeditor/finddialog.h"
+#include "macroeditor/macrolistedits.h"
+#include "macroeditor/qsciscintillaex.h"
 #include "project/project.h"
 
 #include <QAbstractButton>
@@ -414,7 +414,7 @@ void MacroEdit::pressTree(QTreeWidgetItem *item, int)
 
 void MacroEdit::slotAddJML()
 {
-    const QString name = MacroActions::addMacroByDialog(project, this, true, englishUi ? tr("Add macros") : tr("添加宏"));
+    const QString name = MacroListEdits::addMacroByDialog(project, this, true, englishUi ? tr("Add macros") : tr("添加宏"));
     if (name.isEmpty())
         return;
     auto *item = new QTreeWidgetItem(mMacroRoot, QStringList(name));
@@ -429,7 +429,7 @@ void MacroEdit::rename()
     QTreeWidgetItem *item = mMacroTree->currentItem();
     if (!item || item->parent() != mMacroRoot)
         return;
-    const QString name = MacroActions::renameMacroByDialog(project, this, item->text(0));
+    const QString name = MacroListEdits::renameMacroByDialog(project, this, item->text(0));
     if (!name.isEmpty())
         item->setText(0, name);
 }
@@ -439,14 +439,14 @@ void MacroEdit::slotDelete()
     QTreeWidgetItem *item = mMacroTree->currentItem();
     if (!item)
         return;
-    if (!MacroActions::confirmDelete(this, item->text(0)))
+    if (!MacroListEdits::confirmDelete(this, item->text(0)))
         return;
     if (item->parent() != mMacroRoot)
         return;
     const QString name = item->text(0);
     const bool wasCurrent = item == mCurMacroItem;
     delete item;
-    MacroActions::removeMacro(project, name);
+    MacroListEdits::removeMacro(project, name);
     if (!wasCurrent)
         return;
     mCurMacroItem = nullptr;

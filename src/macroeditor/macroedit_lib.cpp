@@ -1,8 +1,8 @@
 // The macro editor's function library tree and its find and replace.
-#include "controllers/macro/finddialog.h"
-#include "controllers/macro/macroedit.h"
-#include "controllers/macro/qsciscintillaex.h"
 #include "macro/macrolibrary.h"
+#include "macroeditor/finddialog.h"
+#include "macroeditor/macroedit.h"
+#include "macroeditor/qsciscintillaex.h"
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"

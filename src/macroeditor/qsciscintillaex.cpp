@@ -1,4 +1,4 @@
-#include "controllers/macro/qsciscintillaex.h"
+#include "macroeditor/qsciscintillaex.h"
 
 #include <QKeyEvent>
 

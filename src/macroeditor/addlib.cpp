@@ -1,4 +1,4 @@
-#include "controllers/macro/addlib.h"
+#include "macroeditor/addlib.h"
 
 #include "core/globals.h"
 #include "macro/macronames.h"

@@ -1,4 +1,4 @@
-#include "controllers/macro/macrofinddlg.h"
+#include "macroeditor/macrofinddlg.h"
 
 #include "project/project.h"
 

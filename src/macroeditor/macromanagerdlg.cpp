@@ -1,6 +1,6 @@
-#include "controllers/macro/macromanagerdlg.h"
+#include "macroeditor/macromanagerdlg.h"
 
-#include "controllers/macro/macroactions.h"
+#include "macroeditor/macrolistedits.h"
 #include "project/project.h"
 
 #include <QHBoxLayout>
@@ -96,13 +96,13 @@ void MacroManagerDlg::openEntry()
     if (name.isEmpty())
         return;
     // The editor edits the list too (its own tree adds, renames and deletes).
-    MacroActions::editMacro(project, this, name);
+    MacroListEdits::editMacro(project, this, name);
     refill(name);
 }
 
 void MacroManagerDlg::addEntry(bool isMacro)
 {
-    const QString name = MacroActions::addMacroByDialog(project, this, isMacro,
+    const QString name = MacroListEdits::addMacroByDialog(project, this, isMacro,
                                                         isMacro ? tr("添加宏指令") : tr("添加函数库"));
     if (name.isEmpty())
         return;
@@ -114,7 +114,7 @@ void MacroManagerDlg::renameEntry()
 {
     if (currentName().isEmpty())
         return;
-    const QString name = MacroActions::renameMacroByDialog(project, this, currentName());
+    const QString name = MacroListEdits::renameMacroByDialog(project, this, currentName());
     if (name.isEmpty())
         return;
     project.setModified();
@@ -124,7 +124,7 @@ void MacroManagerDlg::renameEntry()
 void MacroManagerDlg::deleteEntry()
 {
     const QString name = currentName();
-    if (name.isEmpty() || !MacroActions::confirmDelete(this, name) || !MacroActions::removeMacro(project, name))
+    if (name.isEmpty() || !MacroListEdits::confirmDelete(this, name) || !MacroListEdits::removeMacro(project, name))
         return;
     project.setModified();
     refill();

@@ -1,4 +1,4 @@
-#include "controllers/macro/varsettingwidget.h"
+#include "macroeditor/varsettingwidget.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"

@@ -1,9 +1,9 @@
 // Export and import of a macro: its code to and from a text file chosen by the user, its
 // variables to and from <stem>xml under script/ of the program folder.
-#include "controllers/macro/macroedit.h"
-#include "controllers/macro/qsciscintillaex.h"
-#include "controllers/macro/varsettingwidget.h"
 #include "macro/macronames.h"
+#include "macroeditor/macroedit.h"
+#include "macroeditor/qsciscintillaex.h"
+#include "macroeditor/varsettingwidget.h"
 
 #include "core/apppaths.h"
 #include "core/globals.h"
