@@ -343,7 +343,10 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         surveys.insert(scene, surveyOpenedScreen(scene));
         numbered.insert(scene, withIds);
     };
-    const bool read = ProjectFile::read(project, path, host.dialogParent(), {}, survey);
+    const ProjectFile::ReadResult read = ProjectFile::read(project, path, host.dialogParent(), {}, survey);
+    // Told while the shows are still watched, as a box of the read itself would be.
+    if (read.hasBox())
+        VtlDialogs::ask(host.dialogParent(), read.icon, read.title, read.text, QMessageBox::Ok);
     if (watchShows)
         qApp->removeEventFilter(this);
     const bool unseen = std::exchange(actionsOffPending, false);

@@ -285,16 +285,21 @@ private:
 };
 } // namespace
 
-bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
+ProjectFile::ReadResult ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
                        const PasswordCheck &passwordAccepted, const ScreenRead &screenRead)
 {
-    const auto failOpen = [parent]() {
-        warnProjectfile(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
+    using Failure = ReadResult::Failure;
+    const auto fail = [](Failure failure, const QString &title, const QString &text,
+                         QMessageBox::Icon icon = QMessageBox::Warning) {
+        return ReadResult{failure, title, text, icon};
+    };
+    const auto failOpen = [&fail]() {
+        return fail(Failure::CannotOpen, englishUi ? tr("Open file failed") : tr("打开文件失败"),
              englishUi ? tr("Please confirm whether the file exists!") : tr("请确认文件是否存在！"),
              QMessageBox::Information);
     };
-    const auto damaged = [parent]() {
-        warnProjectfile(parent, englishUi ? tr("Error") : tr("错误"),
+    const auto damaged = [&fail]() {
+        return fail(Failure::Damaged, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("No") + QStringLiteral("*.sm") + tr("Support file format,perhaps project file have destroy")
                        : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
              QMessageBox::Information);
@@ -303,15 +308,13 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     const LoadedFonts fonts;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
-        failOpen();
-        return false;
+        return failOpen();
     }
     // Read whole, then streamed from memory: the file layer costs more than the parsing of
     // its many small fields, and the counts' bounds ask the buffer, not the file system.
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        failOpen();
-        return false;
+        return failOpen();
     }
     file.close();
     MemoryReader buffer(bytes);
@@ -323,15 +326,13 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     in >> header >> version;
     qDebug() << "---project Version---" << version << header;
     if (in.status() != QDataStream::Ok || header != kHeader) {
-        damaged();
-        return false;
+        return damaged();
     }
     if (version > kProjectVersion) {
-        warnProjectfile(parent, englishUi ? tr("Error") : tr("错误"),
+        return fail(Failure::NewerVersion, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("The project was made by a newer release of the software; please update the software")
                        : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
              QMessageBox::Information);
-        return false;
     }
     // The item streams take the version in force and the loaded version from the project
     // this thread works for.
@@ -349,16 +350,14 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     in >> model;
     if (!readSystemParams(in, c.params, version)) {
         restoreVersions();
-        damaged();
-        return false;
+        return damaged();
     }
     ModelCatalogue &catalogue = ModelCatalogue::instance();
     if (!catalogue.models().contains(c.params.sModelName))
         loadModelFilesForProject(c.params);
     if (!catalogue.models().contains(c.params.sModelName)) {
         restoreVersions();
-        warnProjectfile(parent, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
-        return false;
+        return fail(Failure::UnknownModel, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
     }
     const ModelInfo m = catalogue.models().value(c.params.sModelName);
     c.params.sSizeText = m.sizeText();
@@ -407,22 +406,20 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     }
     if (!readSystemSettings(in, c.settings, version)) {
         restoreVersions();
-        damaged();
-        return false;
+        return damaged();
     }
     qint32 sceneCount = 0;
     in >> sceneCount;
     if (in.status() != QDataStream::Ok) {
         restoreVersions();
-        damaged();
-        return false;
+        return damaged();
     }
     if (sceneCount < 1 || sceneCount > Project::kMaxScenes) {
         restoreVersions();
-        warnProjectfile(parent, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
+        return fail(Failure::BadSceneCount,
+             (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
              (englishUi && sceneCount < 1) ? tr("please examine project release whether conform!")
                                            : tr("请检查工程版本是否相符！"));
-        return false;
     }
     OpenNumbering numbering;
     QList<QGraphicsItem *> added;
@@ -432,8 +429,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         added.clear();
         if (!SceneStream::readScene(in, scene, &added)) {
             restoreVersions();
-            damaged();
-            return false;
+            return damaged();
         }
         const QList<QGraphicsItem *> numbered = numbering.gather(scene, added);
         scene->polishAddedItems();
@@ -444,8 +440,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         c.startScene = new VtlDrawScene;
         if (!SceneStream::readScene(in, c.startScene)) {
             restoreVersions();
-            damaged();
-            return false;
+            return damaged();
         }
         c.startScene->polishAddedItems();
     }
@@ -474,14 +469,13 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     }
     if (!ok) {
         restoreVersions();
-        damaged();
-        return false;
+        return damaged();
     }
     QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("resource")));
     if (c.settings.bUsePWD
         && !(passwordAccepted ? passwordAccepted(c.settings.sPWD) : askPassword(parent, c.settings.sPWD))) {
         restoreVersions();
-        return false;
+        return fail(Failure::PasswordRefused, QString(), QString(), QMessageBox::NoIcon);
     }
     // The variable table is the file's last block; a file from this writer ends before it.
     if (!in.atEnd()) {
@@ -496,8 +490,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         }
         if (in.status() != QDataStream::Ok || stored < 0) {
             restoreVersions();
-            damaged();
-            return false;
+            return damaged();
         }
     }
 
@@ -520,5 +513,5 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     for (VtlDrawScene *scene : scenes)
         project.addScene(scene);
     numbering.handOut();
-    return true;
+    return {};
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -16,14 +17,28 @@ class VtlDrawScene;
 
 // The project file "*.sm": written whole into memory and then through the one safe write,
 // read block by block into fresh records that replace the project's content only when every
-// block was read. Works on any Project, with or without a window; the boxes it shows go to
-// the GUI thread, over the parent given.
+// block was read. Works on any Project, with or without a window; a save's boxes go to the
+// GUI thread, over the parent given, while a read hands its failure back to the caller.
 class ProjectFile
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectFile)
 
 public:
     static constexpr int kMaxMacros = 100;
+
+    // What a read ended with. The failure's box (title, text, icon) is finished here, in the
+    // interface's language, for the caller to show; a refused password has none, the user
+    // having said no already.
+    struct ReadResult
+    {
+        enum class Failure { None, CannotOpen, Damaged, NewerVersion, UnknownModel, BadSceneCount, PasswordRefused };
+        Failure failure = Failure::None;
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+
+        operator bool() const { return failure == Failure::None; }
+        bool hasBox() const { return !text.isEmpty(); }
+    };
 
     // Answers a protected file's password question; false when the user does not give it.
     using PasswordCheck = std::function<bool(const QString &password)>;
@@ -44,7 +59,7 @@ public:
     static bool write(Project &project, const QString &fileName, int flag, QWidget *parent = nullptr);
     // Reads a project file into fresh records and adopts them only when the whole file was
     // read: the old content goes, reset() is said and each scene is added through the project.
-    // Without a password check the password dialog asks over parent.
-    static bool read(Project &project, const QString &fileName, QWidget *parent = nullptr,
+    // Without a password check the password dialog asks over parent; nothing else is shown.
+    static ReadResult read(Project &project, const QString &fileName, QWidget *parent = nullptr,
                      const PasswordCheck &passwordAccepted = {}, const ScreenRead &screenRead = {});
 };

@@ -135,6 +135,8 @@ private slots:
     void editMenuStepKeepsCountAndSave();
     void wheelOnTheViewZoomsWithControl_data();
     void wheelOnTheViewZoomsWithControl();
+    void openByMenuTellsWhatTheFileLacks_data();
+    void openByMenuTellsWhatTheFileLacks();
 
 private:
     // Built once: every row opens it in a window of its own.
@@ -332,6 +334,76 @@ void TstUserWindow::wheelOnTheViewZoomsWithControl()
     QCoreApplication::sendEvent(w.editView->viewport(), &wheel);
     QCOMPARE(w.zoomPercent, percent);
     QCOMPARE(w.editView->transform().m11(), percent / 100.0);
+}
+
+// File > Open of a file the studio refuses: one box, with its title, text and icon, after the
+// project that was open is gone, and no project left open.
+void TstUserWindow::openByMenuTellsWhatTheFileLacks_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    const int info = QMessageBox::Information;
+    QTest::newRow("cut") << false << "cut" << "错误" << "不是*.sm支持的文件格式，或者工程文件已损坏" << info;
+    QTest::newRow("newer") << false << "newer" << "错误" << "该组态是高版本软件生成，请将软件升级到最新版本" << info;
+    QTest::newRow("gone") << false << "gone" << "打开文件失败" << "请确认文件是否存在！" << info;
+    QTest::newRow("English, cut") << true << "cut" << "Error"
+                                  << "No*.smSupport file format,perhaps project file have destroy" << info;
+    QTest::newRow("English, newer") << true << "newer" << "Error"
+        << "The project was made by a newer release of the software; please update the software" << info;
+    QTest::newRow("English, gone") << true << "gone" << "Open file failed" << "Please confirm whether the file exists!"
+                                   << info;
+}
+
+void TstUserWindow::openByMenuTellsWhatTheFileLacks()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, fault);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFile source(saved->file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    const QString bad = saved->made.studio.env.path(QStringLiteral("bad.sm"));
+    QFile::remove(bad);
+    if (fault == QLatin1String("cut")) {
+        bytes.truncate(bytes.size() / 2);
+    } else if (fault == QLatin1String("newer")) {
+        // The version follows the header text "VantrelStudio-V1.0.2": 4 + 20 * 2 bytes in.
+        QCOMPARE(bytes.mid(44, 4).toHex(), QByteArray("00000071"));
+        bytes[47] = char(0x72);
+    }
+    if (fault != QLatin1String("gone")) {
+        QFile out(bad);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
+    QVERIFY(showWindow(w, english));
+    openByMenu(w, saved->file);
+    QCOMPARE(w.project->sceneList.size(), 4);
+    QList<VtlDialogs::BoxRequest> boxes;
+    bool projectGone = false;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        boxes << r;
+        projectGone = w.project->noProject && w.project->sceneList.isEmpty();
+        return int(QMessageBox::Ok);
+    });
+    auto answerer = qScopeGuard([] { VtlDialogs::setBoxAnswerer({}); });
+    openByMenu(w, bad);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().title, title);
+    QCOMPARE(boxes.first().text, text);
+    QCOMPARE(int(boxes.first().icon), icon);
+    QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(projectGone);
+    QVERIFY(w.project->noProject);
+    QVERIFY(w.project->sceneList.isEmpty());
 }
 
 VTL_TEST_MAIN(TstUserWindow)

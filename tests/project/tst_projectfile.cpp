@@ -61,6 +61,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void olderVersionsOpenCompleted();
     void aFileOfANewerVersionIsRefusedInEitherLanguage();
     void corruptCountsLeaveNoProjectOpen();
+    void eachRefusalComesBackAsAValueWithNoBoxShown();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject();
     void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data();
@@ -697,10 +699,14 @@ void TestProjectFile::damagedFilesAreRefusedWhole()
         out.close();
         Project reader;
         boxes = 0;
-        QVERIFY2(!ProjectFile::read(reader, cutName), qPrintable(QString::number(cut)));
+        const ProjectFile::ReadResult read = ProjectFile::read(reader, cutName);
+        QVERIFY2(!read, qPrintable(QString::number(cut)));
         QVERIFY(reader.sceneList.isEmpty());
         QVERIFY(!reader.systemParams);
-        QCOMPARE(boxes, 1);
+        // Told once, by the caller: the read hands the box back and shows none.
+        QCOMPARE(read.failure, ProjectFile::ReadResult::Failure::Damaged);
+        QVERIFY(read.hasBox());
+        QCOMPARE(boxes, 0);
     }
 }
 
@@ -1438,16 +1444,17 @@ void TestProjectFile::aFileOfANewerVersionIsRefusedInEitherLanguage()
     for (const bool english : {false, true}) {
         englishUi = english;
         Project p;
-        const bool read = ProjectFile::read(p, fileName());
+        const ProjectFile::ReadResult read = ProjectFile::read(p, fileName());
         englishUi = false;
         QVERIFY(!read);
         QVERIFY(p.sceneList.isEmpty());
         QVERIFY(!p.systemParams);
-        QCOMPARE(lastBox, english ? QStringLiteral("The project was made by a newer release of the software; please update the software")
-                                  : QStringLiteral("该组态是高版本软件生成，请将软件升级到最新版本"));
-        QCOMPARE(lastTitle, english ? QStringLiteral("Error") : QStringLiteral("错误"));
+        QCOMPARE(read.failure, ProjectFile::ReadResult::Failure::NewerVersion);
+        QCOMPARE(read.text, english ? QStringLiteral("The project was made by a newer release of the software; please update the software")
+                                    : QStringLiteral("该组态是高版本软件生成，请将软件升级到最新版本"));
+        QCOMPARE(read.title, english ? QStringLiteral("Error") : QStringLiteral("错误"));
     }
-    QCOMPARE(boxes, 2);
+    QCOMPARE(boxes, 0);
 }
 
 void TestProjectFile::olderVersionsOpenCompleted()
@@ -1582,6 +1589,115 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QVERIFY2(lastTitle == b.title && lastBox == b.box,
                  qPrintable(what + QStringLiteral(": ") + lastTitle + QStringLiteral(" / ") + lastBox));
     }
+}
+
+// The read tells no one: each file it refuses comes back as the failure and the box its
+// caller shows, in the interface's language, and the project it read into stays empty.
+void TestProjectFile::eachRefusalComesBackAsAValueWithNoBoxShown()
+{
+    using Failure = ProjectFile::ReadResult::Failure;
+    // The texts as the source holds them: an English catalogue a window before left loaded
+    // would turn the Chinese ones.
+    const QList<QTranslator *> catalogues = qApp->findChildren<QTranslator *>();
+    for (QTranslator *t : catalogues)
+        QCoreApplication::removeTranslator(t);
+    auto reload = qScopeGuard([&catalogues] {
+        for (QTranslator *t : catalogues)
+            QCoreApplication::installTranslator(t);
+    });
+    Project p;
+    makeProject(p);
+    const QByteArray whole = ProjectFile::bytes(p, 1);
+    QString header;
+    qint32 version = 0;
+    {
+        QDataStream in(whole);
+        pinStreamVersion(in);
+        in >> header >> version;
+    }
+    const int versionAt = 4 + int(header.size()) * 2;
+    QByteArray newer = whole;
+    newer[versionAt + 3] = char(kProjectVersion + 1);
+    QByteArray wrongHeader = whole;
+    wrongHeader[7] = 'X';
+    // The scene count follows the model and blocks 4 and 5; 3 scenes, as the screens' bytes tell.
+    const qsizetype firstScene = whole.indexOf(sceneBytes(p.sceneList.first()));
+    QVERIFY(firstScene > 4);
+    QCOMPARE(whole.mid(firstScene - 4, 4).toHex(), QByteArray("00000003"));
+    QByteArray noScenes = whole;
+    noScenes.replace(firstScene - 4, 4, QByteArray::fromHex("00000000"));
+    Project other;
+    makeProject(other);
+    other.systemParams->sModelName = QStringLiteral("NoSuchPanel-9");
+    const QByteArray unknownModel = ProjectFile::bytes(other, 1);
+    other.systemParams->sModelName = p.systemParams->sModelName;
+    other.systemSettings->bUsePWD = true;
+    other.systemSettings->sPWD = QStringLiteral("secret");
+    const QByteArray locked = ProjectFile::bytes(other, 1);
+    QVERIFY(QDir().mkpath(env.path("folder.sm")));
+
+    const QString damagedZh = QStringLiteral("不是*.sm支持的文件格式，或者工程文件已损坏");
+    const QString damagedEn = QStringLiteral("No*.smSupport file format,perhaps project file have destroy");
+    struct Case
+    {
+        const char *what;
+        QString file;   // written with bytes unless bytes is null
+        QByteArray bytes;
+        bool english;
+        Failure failure;
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+    const QList<Case> cases = {
+        {"missing", "none.sm", {}, false, Failure::CannotOpen, "打开文件失败", "请确认文件是否存在！", QMessageBox::Information},
+        {"missing, English", "none.sm", {}, true, Failure::CannotOpen, "Open file failed",
+         "Please confirm whether the file exists!", QMessageBox::Information},
+        {"a folder", "folder.sm", {}, false, Failure::CannotOpen, "打开文件失败", "请确认文件是否存在！", QMessageBox::Information},
+        {"empty", "case.sm", QByteArray(""), false, Failure::Damaged, "错误", damagedZh, QMessageBox::Information},
+        {"another header", "case.sm", wrongHeader, true, Failure::Damaged, "Error", damagedEn, QMessageBox::Information},
+        {"cut in a screen", "case.sm", whole.left(firstScene + 40), false, Failure::Damaged, "错误", damagedZh,
+         QMessageBox::Information},
+        {"newer", "case.sm", newer, false, Failure::NewerVersion, "错误", "该组态是高版本软件生成，请将软件升级到最新版本",
+         QMessageBox::Information},
+        {"unknown model", "case.sm", unknownModel, false, Failure::UnknownModel, "打开文件失败", "此工程型号不正确，请确认",
+         QMessageBox::Information},
+        {"no scenes", "case.sm", noScenes, false, Failure::BadSceneCount, "打开工程出错", "请检查工程版本是否相符！",
+         QMessageBox::Warning},
+        {"no scenes, English", "case.sm", noScenes, true, Failure::BadSceneCount, "Open project error",
+         "please examine project release whether conform!", QMessageBox::Warning},
+        // The user said no already: nothing more to tell.
+        {"password refused", "case.sm", locked, false, Failure::PasswordRefused, {}, {}, QMessageBox::NoIcon},
+    };
+    auto english = qScopeGuard([] { englishUi = false; });
+    for (const Case &c : cases) {
+        const QString name = env.path(c.file);
+        if (!c.bytes.isNull())
+            QVERIFY(writeBytes(name, c.bytes));
+        englishUi = c.english;
+        Project reader;
+        boxes = 0;
+        const ProjectFile::ReadResult read = ProjectFile::read(reader, name, nullptr, [](const QString &) { return false; });
+        QVERIFY2(!read, c.what);
+        QVERIFY2(read.failure == c.failure, c.what);
+        QVERIFY2(read.title == c.title && read.text == c.text,
+                 qPrintable(QStringLiteral("%1: %2 / %3").arg(c.what, read.title, read.text)));
+        QVERIFY2(read.icon == c.icon, c.what);
+        QCOMPARE(read.hasBox(), !c.text.isEmpty());
+        QCOMPARE(boxes, 0);
+        QVERIFY2(reader.sceneList.isEmpty() && !reader.systemParams, c.what);
+        QCOMPARE(reader.loadedVersion, Project().loadedVersion);
+        QCOMPARE(reader.projectVersion, Project().projectVersion);
+    }
+    englishUi = false;
+    // The same file with its password given opens whole, with nothing to tell.
+    QVERIFY(writeBytes(env.path("case.sm"), locked));
+    Project reader;
+    const ProjectFile::ReadResult read = ProjectFile::read(reader, env.path("case.sm"), nullptr, [](const QString &) { return true; });
+    QVERIFY(read);
+    QCOMPARE(read.failure, Failure::None);
+    QVERIFY(!read.hasBox());
+    QCOMPARE(reader.sceneList.size(), 3);
 }
 
 void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject_data()
@@ -1882,8 +1998,9 @@ void TestProjectFile::eachScreenIsHandedOverAsSoonAsItIsRead()
     seen.clear();
     Project broken;
     boxes = 0;
-    QVERIFY(!ProjectFile::read(broken, cutName, nullptr, {}, look));
-    QCOMPARE(boxes, 1);
+    const ProjectFile::ReadResult read = ProjectFile::read(broken, cutName, nullptr, {}, look);
+    QCOMPARE(read.failure, ProjectFile::ReadResult::Failure::Damaged);
+    QCOMPARE(boxes, 0);
     QCOMPARE(seen.size(), 2);
     QCOMPARE(seen.at(1).name, QString("s1"));
     QVERIFY(broken.sceneList.isEmpty());
