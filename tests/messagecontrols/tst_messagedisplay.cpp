@@ -414,6 +414,21 @@ void TestMessageDisplay::failedWritesCountAnError()
     QCOMPARE(errors, 1);
     QVERIFY(!QFile::exists(env.path("compile/ControlPara.dat")));
     QDir(env.programFolder()).rmdir("compile/Message.dat");
+
+    // Where the file can be written, two displays compiled on their own add their blocks in turn.
+    auto other = display(3, 1);
+    errors = 0;
+    d->compileItem(v.context, 0, &errors, 0);
+    other->compileItem(v.context, 0, &errors, 1);
+    QCOMPARE(errors, 0);
+    QByteArray dBlock, otherBlock;
+    QString why;
+    d->compileRecord(v.context, 0, 0, &dBlock, &why);
+    other->compileRecord(v.context, 1, 0, &otherBlock, &why);
+    QVERIFY(!dBlock.isEmpty() && dBlock.size() != otherBlock.size());
+    QFile written(env.path("compile/Message.dat"));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), dBlock + otherBlock);
 }
 
 VTL_TEST_MAIN(TestMessageDisplay)
