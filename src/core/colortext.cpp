@@ -1,6 +1,5 @@
 #include "core/colortext.h"
 
-#include "core/fastpaths.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
 
@@ -14,32 +13,6 @@
 
 namespace ColorText {
 
-namespace {
-
-// The form every colour is stored in, "r+g+b" of plain numbers up to 255, read where it lies:
-// an open asks for a colour several times per number display. Anything else is false.
-bool colorTextPlainRgb(QStringView text, int rgb[3])
-{
-    int part = 0, digits = 0;
-    rgb[0] = rgb[1] = rgb[2] = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9') {
-            if (++digits > 3)
-                return false;
-            rgb[part] = rgb[part] * 10 + int(u - u'0');
-        } else if (u == u'+' && digits > 0 && part < 2) {
-            ++part;
-            digits = 0;
-        } else {
-            return false;
-        }
-    }
-    return part == 2 && digits > 0 && rgb[0] <= 255 && rgb[1] <= 255 && rgb[2] <= 255;
-}
-
-} // namespace
-
 QString colorToString(const QColor &color)
 {
     return QStringLiteral("%1+%2+%3").arg(color.red()).arg(color.green()).arg(color.blue());
@@ -47,9 +20,6 @@ QString colorToString(const QColor &color)
 
 QColor stringToColor(const QString &text)
 {
-    int rgb[3];
-    if (FastPaths::on() && colorTextPlainRgb(text, rgb))
-        return QColor(rgb[0], rgb[1], rgb[2], 255);
     // Read in place: a compile reads thousands of colours, and a list of parts for each was
     // a good part of the time a number display's record took.
     int channels[3] = {};
