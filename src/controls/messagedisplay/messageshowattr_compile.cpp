@@ -9,6 +9,7 @@
 #include "controls/controlcontext.h"
 #include "controls/controlparts.h"
 #include "core/apppaths.h"
+#include "core/colortext.h"
 #include "core/compiledaddr.h"
 #include "core/filewrite.h"
 #include "core/globals.h"
@@ -75,7 +76,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlContext &project, int co
             const QVector<MessageTextRecord> &texts = states.at(s).texts;
             if (l >= texts.size())
                 continue;
-            b.putI32(at + MSG_ENTRY_COLOR, qint32(ControlParts::recordColor(texts.at(l).fontColor)));
+            b.putI32(at + MSG_ENTRY_COLOR, qint32(ColorText::panelColor(texts.at(l).fontColor)));
             b.putBytes(at + MSG_ENTRY_TEXT, panelText(texts.at(l).sText, MSG_ENTRY_TEXT_SIZE));
         }
     }
