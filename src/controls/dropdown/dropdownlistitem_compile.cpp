@@ -13,9 +13,7 @@
 QByteArray DropDownListItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     wordAddress.nLength = registersOf(dataType);
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr word;
     wordAddress.compile(word, use, project.addresses());
 

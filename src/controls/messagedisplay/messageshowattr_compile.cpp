@@ -55,9 +55,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlContext &project, int co
     r.putI32(CTL_MSG_TEXT_W, qint32(ControlParts::low16(t.width())));
     r.putI32(CTL_MSG_TEXT_H, qint32(ControlParts::low16(t.height())));
     monitorAddress.nLength = b32Bit ? 2 : 1;
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr monitor;
     monitorAddress.compile(monitor, use, project.addresses());
     // The address compile leaves the word count to its user, and the panel reads one word
