@@ -1,6 +1,7 @@
 // The PLC addresses a control reads are polled by the compiled project: each control's own
 // read address and the touch condition every control carries go into the poll table with the
 // data code of a read.
+#include "common/testaddress.h"
 #include "common/testmain.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/flowblock/flowblockitem.h"
@@ -19,17 +20,7 @@
 
 namespace {
 
-PlcAddress plcWord(int n)
-{
-    PlcAddress a;
-    a.nConnect = 1;
-    a.sConnectName = QStringLiteral("PLC1");
-    a.sRegName = QStringLiteral("D");
-    a.sAddrNum = QString::number(n);
-    a.nLength = 1;
-    a.rebuildShowAddr();
-    return a;
-}
+using TestAddress::plcWord;
 
 void touchOn(QVisableItem *control, int n)
 {
