@@ -18,6 +18,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
+#include "project/project.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -101,6 +102,7 @@ private slots:
     void csvKeepsEveryCharacter();
     void rowsAndTable();
     void noTexts();
+    void projectWithoutSystemParameters();
     void editWritesBackAndMarksModified();
     void editsOfRealControlsStay();
     void exportFormat();
@@ -251,6 +253,32 @@ void TestTextViewer::noTexts()
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     QCOMPARE(readText(env.path("t.csv")), QString("Id,Name,Serial number,中文,English\n"));
     w.project->sceneList.clear();
+}
+
+// A project with no system parameters lists its texts in the one language it then has, and
+// an edit reaches the control and marks that project modified: no window is needed.
+void TestTextViewer::projectWithoutSystemParameters()
+{
+    TestEnv env;
+    Project project;
+    delete scene;
+    scene = new VtlDrawScene;
+    project.sceneList = {scene};
+    project.saved = true;
+    QGraphicsItem *lamp = addControl(FakeControl{3, "开关", 2, {{"关", "开"}}});
+    TextViewer viewer(project, nullptr, &access);
+    QTableWidget *t = viewer.ui->tableWidget;
+    QCOMPARE(t->columnCount(), 4);
+    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("中文"));
+    QCOMPARE(t->item(1, 3)->text(), QString("开"));
+    t->item(1, 3)->setText("ON");
+    QCOMPARE(access.controls[lamp].texts[0][1], QString("ON"));
+    QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{0});
+    QVERIFY(!project.saved);
+    // Accepting languages into such a project keeps nothing and breaks nothing.
+    MultiLanguageSettings{2, 1, {"中文", "English"}}.applyTo(project);
+    QCOMPARE(MultiLanguageSettings::of(project).nLanguageCount, 1);
+    project.sceneList.clear();
 }
 
 void TestTextViewer::editWritesBackAndMarksModified()
