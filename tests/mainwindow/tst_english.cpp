@@ -1082,7 +1082,8 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
     }
 
-    // Every dialog of the main window's folder reads whole as its form lays it out, in both
+    // Every dialog the frame and its tree open directly (theirs and the screen, text list,
+    // language and multiple copy dialogs) reads whole as its form lays it out, in both
     // languages, in the default look and in the studio's own font and style (start-up's): no
     // text cut, no Chinese in English. Run-time fitting (execDialog) is left out, so that a
     // form that only reads whole once fitted, or a way in that skips the fitting, is named.
