@@ -14,8 +14,9 @@ layers below it, never a folder of its own layer or above):
     dialogs, gallery, macroeditor
                         property pages and dialogs, the picture gallery, the macro editor window
                         and its dialogs: they take the project
-    compiler, transfer, controllers/editor, controllers/plc, controllers/macro
+    compiler, transfer, controllers/editor, controllers/plc, controllers/macro, controllers/screen
                         the controllers: each subsystem's commands, working on the project
+                        (controllers/screen: the project tree and the screen and window commands)
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
 a unit of the controllers' layer.
@@ -38,7 +39,7 @@ LAYERS = [
     {"editor", "controls", "newproject"},
     {"project"},
     {"dialogs", "gallery", "macroeditor"},
-    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro"},
+    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen"},
     {"mainwindow", "app"},
 ]
 # Folders that may include less than their layer allows.
@@ -51,7 +52,14 @@ ONLY = {
 # property pages and dialogs take pictures from the gallery (gallery/imagelibrarydialog.h).
 PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
-SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro")
+SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen")
+# Dialogs still in the frame's folder that the screen controller opens, each allowed until it
+# moves down to dialogs/; a file named here that no longer exists is a fault, so the exception
+# goes with the move.
+LEAVING_TOP = {
+    "controllers/screen": {"mainwindow/screendialogs.h", "mainwindow/multicopydialog.h",
+                           "mainwindow/vtl_mullanguagedlg.h"},
+}
 
 APART = {
     "simulator": {"simulator", "format"},
@@ -151,10 +159,15 @@ def check(src_root):
                         continue
                     target = target_unit(src_root, found)
                     where = f"src/{rel}:{number}: {match.group(0).strip()}"
-                    if not allowed(unit, target):
+                    leaving = os.path.relpath(found, src_root).replace(os.sep, "/") in LEAVING_TOP.get(unit, ())
+                    if not leaving and not allowed(unit, target):
                         faults.append(f"{where}: {unit} may not include {target}")
                     elif "/" not in name and unit not in APART:
                         faults.append(f"{where}: name the header's folder")
+    for unit, headers in LEAVING_TOP.items():
+        for header in sorted(headers):
+            if not os.path.isfile(os.path.join(src_root, header)):
+                faults.append(f"scripts/check_layers.py: LEAVING_TOP names src/{header}, which is gone: drop it")
     return faults
 
 

@@ -1,7 +1,7 @@
 // The window's frame as the host of the screen editor's commands.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/languageswitcher.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 
 #include "core/globals.h"
 #include "controllers/editor/editoractions.h"

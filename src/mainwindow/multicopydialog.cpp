@@ -9,6 +9,7 @@
 #include "items/qitemgroup.h"
 #include "items/vtldrawitembase.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,8 +4,8 @@
 #include "controllers/macro/macroactions.h"
 #include "controllers/plc/linkactions.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

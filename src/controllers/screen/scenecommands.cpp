@@ -1,4 +1,4 @@
-#include "mainwindow/scenecommands.h"
+#include "controllers/screen/scenecommands.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"
@@ -6,8 +6,8 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 
 #include <QMessageBox>
 #include <QTreeWidgetItem>

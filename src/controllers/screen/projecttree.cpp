@@ -1,4 +1,4 @@
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "editor/editcommand.h"
 
 #include "core/globals.h"
@@ -8,9 +8,9 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/scenecommands.h"
-#include "mainwindow/treehost.h"
-#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "controllers/screen/scenecommands.h"
+#include "controllers/screen/treehost.h"
+#include "dialogs/settings/vtl_cloudpropertydlg.h"
 #include "mainwindow/vtl_mullanguagedlg.h"
 
 #include <QAction>

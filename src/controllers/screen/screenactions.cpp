@@ -1,9 +1,9 @@
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 
 #include "editor/scenehost.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
-#include "mainwindow/helptopic.h"
+#include "core/helprequest.h"
 
 #include "core/apppaths.h"
 #include "core/globals.h"
@@ -17,12 +17,10 @@
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
 #include "mainwindow/multicopydialog.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/scenecommands.h"
-#include "mainwindow/screenhost.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/scenecommands.h"
+#include "controllers/screen/screenhost.h"
 #include "newproject/midifylogo.h"
-#include "ui_qcopyscreendlg.h"
-#include "ui_qcopywindowdlg.h"
 #include "project/projecttitle.h"
 
 #include <QCheckBox>
@@ -54,6 +52,9 @@ QString nameField(QWidget *dialog, const char *objectName)
     auto *edit = dialog ? dialog->findChild<QLineEdit *>(QLatin1String(objectName)) : nullptr;
     return edit ? edit->text() : QString();
 }
+
+// The name field of a copy dialog; the dialogs always have it.
+QLineEdit *copyNameEdit(QDialog *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit")); }
 
 QString namePart(const QString &entryText) { return entryText.section(QLatin1Char(':'), 1, 1); }
 
@@ -159,7 +160,7 @@ ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &ho
     screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
     startScreenDialog = new MidifyLogo(parentWidget);
     startScreenDialog->setParamsSource([this] { return doc.systemParams; });
-    connect(startScreenDialog, &MidifyLogo::helpRequested, this, [](QWidget *parent, int topic) { showHelpTopic(parent, topic); });
+    connect(startScreenDialog, &MidifyLogo::helpRequested, this, &HelpRequest::show);
     windowDialog = new QNewWindowDlg(doc, *this, parentWidget);
     copyScreenDialog = new QCopyScreenDlg(*this, parentWidget);
     copyWindowDialog = new QCopyWindowDlg(*this, parentWidget);
@@ -633,7 +634,7 @@ void ScreenActions::newscreen_copy()
 {
     if (refuseWhenFull())
         return;
-    copyScreenDialog->ui->lineEdit->clear();
+    copyNameEdit(copyScreenDialog)->clear();
     if (VtlDialogs::execDialog(*copyScreenDialog) != QDialog::Accepted)
         return;
     markModified();
@@ -655,8 +656,8 @@ void ScreenActions::newswindow_copy()
 {
     if (refuseWhenFull())
         return;
-    copyWindowDialog->ui->lineEdit->clear();
-    copyWindowDialog->ui->lineEdit->setFocus(Qt::ActiveWindowFocusReason);
+    copyNameEdit(copyWindowDialog)->clear();
+    copyNameEdit(copyWindowDialog)->setFocus(Qt::ActiveWindowFocusReason);
     if (VtlDialogs::execDialog(*copyWindowDialog) != QDialog::Accepted)
         return;
     markModified();
@@ -832,7 +833,7 @@ void ScreenActions::copyCurrentScreen()
     if (doc.sceneList.size() == before)
         return;
     VtlDrawScene *cp = doc.sceneList.last();
-    cp->sceneName = copyScreenDialog->ui->lineEdit->text();
+    cp->sceneName = copyNameEdit(copyScreenDialog)->text();
     cp->nSceneKind = 0;
     copySceneFields(src, cp);
     cp->pictureDirty = src->pictureDirty;
@@ -910,7 +911,7 @@ void ScreenActions::copyCurrentWindow()
     cp->setScreenRect(QRectF(0, 0, width, height));
     windowDialog->widthSpin->setValue(width);
     windowDialog->heightSpin->setValue(height);
-    cp->sceneName = copyWindowDialog->ui->lineEdit->text();
+    cp->sceneName = copyNameEdit(copyWindowDialog)->text();
     cp->nSceneKind = src->nSceneKind;
     copySceneFields(src, cp);
     cp->centered = src->centered;
