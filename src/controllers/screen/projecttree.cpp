@@ -8,6 +8,7 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtlitemdata.h"
 #include "controllers/screen/scenecommands.h"
 #include "controllers/screen/treehost.h"
 #include "dialogs/settings/vtl_cloudpropertydlg.h"
@@ -37,7 +38,7 @@ constexpr int kTreeControlListMin = 20;
 
 QString controlId(const QGraphicsItem *item)
 {
-    const QStringList list = item->data(66537).toStringList();
+    const QStringList list = item->data(VtlItemData::Addresses).toStringList();
     return list.size() >= kTreeControlListMin ? list.at(19) : QString();
 }
 
@@ -76,7 +77,7 @@ QStringList controlIdsTopmostFirst(const VtlDrawScene *scene, const QList<QGraph
     // The order the items are asked in does not matter: the IDs are put in order below.
     const QList<QGraphicsItem *> all = candidates ? *candidates : scene->unsortedItems();
     for (QGraphicsItem *item : all) {
-        QString id = controlIdOf(item->data(66537));
+        QString id = controlIdOf(item->data(VtlItemData::Addresses));
         // The ID first: the group test costs a second look-up.
         if (id.isEmpty() || isUserGroup(item))
             continue;

@@ -5,6 +5,7 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtlitemdata.h"
 #include "project/project.h"
 #include "controllers/screen/projecttree.h"
 #include "controllers/screen/screenactions.h"
@@ -18,7 +19,7 @@ void collect(const VtlDrawScene *scene, QHash<QGraphicsItem *, QStringList> &lis
 {
     const QList<QGraphicsItem *> items = scene->items();
     for (QGraphicsItem *item : items) {
-        const QStringList list = item->data(66537).toStringList();
+        const QStringList list = item->data(VtlItemData::Addresses).toStringList();
         if (list.size() >= 20)
             lists.insert(item, list);
     }
@@ -33,10 +34,10 @@ void restoreScene(const VtlDrawScene *scene, const QHash<QGraphicsItem *, QStrin
         const auto it = lists.constFind(item);
         if (it == lists.constEnd())
             continue;
-        const QStringList now = item->data(66537).toStringList();
+        const QStringList now = item->data(VtlItemData::Addresses).toStringList();
         const auto was = expected.constFind(item);
         if (now != it.value() && (was == expected.constEnd() || was.value() == now))
-            item->setData(66537, it.value());
+            item->setData(VtlItemData::Addresses, it.value());
     }
 }
 

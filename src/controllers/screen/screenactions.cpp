@@ -1,6 +1,7 @@
 #include "controllers/screen/screenactions.h"
 
 #include "editor/scenehost.h"
+#include "items/vtlitemdata.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
 #include "core/helprequest.h"
@@ -983,7 +984,7 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
             for (QGraphicsItem *leaf : leaves)
                 group->addToGroup(leaf);
             copy->addItemWithZ(group, -1);
-            group->setData(66536, KIND_USER_GROUP);
+            group->setData(VtlItemData::Kind, KIND_USER_GROUP);
             group->setZValue(z);
             // Numbered once the group is in the screen, where the next free ID counts its members.
             for (QGraphicsItem *leaf : leaves)
@@ -1099,20 +1100,20 @@ void ScreenActions::renameScreenReferences(const QString &oldName, const QString
             continue;
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
-            QStringList list = item->data(66537).toStringList();
+            QStringList list = item->data(VtlItemData::Addresses).toStringList();
             if (list.size() < kControlListMin)
                 continue;
             const QString id = list.at(19);
             if (id.startsWith(QLatin1String("SB"))) {
                 if (setEntry(list, 57, QStringLiteral("0")))
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
                 if (entry(list, 56) == oldName && setEntry(list, 56, newName))
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
             } else if (id.startsWith(QLatin1String("MF"))) {
                 if (setEntry(list, 93, QStringLiteral("0")))
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
                 if (entry(list, 94) == oldName && setEntry(list, 94, newName))
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
             }
         }
     }
@@ -1134,7 +1135,7 @@ void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
             continue;
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
-            QStringList list = item->data(66537).toStringList();
+            QStringList list = item->data(VtlItemData::Addresses).toStringList();
             if (list.size() < kControlListMin)
                 continue;
             const QString id = list.at(19);
@@ -1143,10 +1144,10 @@ void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
                 if (target == deletedNumber) {
                     list[48] = QStringLiteral("0");
                     list[56] = replacement;
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
                 } else if (target > deletedNumber) {
                     list[48] = QString::number(target - 1);
-                    item->setData(66537, list);
+                    item->setData(VtlItemData::Addresses, list);
                 }
             } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
                 const int actions = list.at(120).toInt();
@@ -1161,10 +1162,10 @@ void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
                     if (m == deletedNumber) {
                         list[paramAt] = QStringLiteral("0");
                         list[94] = replacement;
-                        item->setData(66537, list);
+                        item->setData(VtlItemData::Addresses, list);
                     } else if (m > deletedNumber) {
                         list[paramAt] = QString::number(m - 1);
-                        item->setData(66537, list);
+                        item->setData(VtlItemData::Addresses, list);
                     }
                 }
             }
