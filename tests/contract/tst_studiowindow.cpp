@@ -533,7 +533,7 @@ void TstStudioWindow::textListShowsEachControlsId()
         child<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.screenActions->newscreen_copy();
+    w.screenActions->copyScene(SceneKind::Screen);
     QCOMPARE(w.project->sceneList.size(), 2);
 
     // Each row's ID cell against the ID its control carries; one entry per control.

@@ -136,7 +136,7 @@ void TestScreenDialogs::copyNameChecks()
     }
     // A copy that is cancelled leaves no name for the next one.
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    f.screens.newscreen_copy();
+    f.screens.copyScene(SceneKind::Screen);
     QVERIFY(f.screens.copyScreenDialog->ui->lineEdit->text().isEmpty());
 }
 
@@ -160,7 +160,7 @@ void TestScreenDialogs::newScreenByFields()
         field<QPushButton>(&d, "pushButton_sure")->click();
         return d.result();
     });
-    w.tree_newscreen();
+    w.newScene(SceneKind::Screen);
     QCOMPARE(offered, QString("画面4"));
     QCOMPARE(offeredNumber, 1);
     QVERIFY(pictureIcon);
@@ -178,7 +178,7 @@ void TestScreenDialogs::newScreenByFields()
         field<QPushButton>(&d, "pushButton_sure")->click();
         return d.result();
     });
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(offeredNumber, 7);
     QCOMPARE(f.project.sceneList.last()->sceneName, QString("Home"));
     QCOMPARE(childTexts(t.screenNodeCopy).last(), QString("007:Home"));
@@ -212,7 +212,7 @@ void TestScreenDialogs::propertyOkWritesEveryFieldCancelNone()
             field<QPushButton>(&d, ok ? "pushButton_sure" : "pushButton_cancel")->click();
             return d.result();
         });
-        w.newscreen_property();
+        w.sceneProperty(SceneKind::Screen);
         ColorButton::setColorDialogRunner({});
         VtlDialogs::setDialogAnswerer({});
         QVERIFY(chosen.isEmpty());
@@ -282,10 +282,10 @@ void TestScreenDialogs::newWindowByFields()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(shown, QStringList{"X输入超过范围"});
     QCOMPARE(f.project.sceneList.size(), 1);
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(f.project.sceneList.size(), 2);
     VtlDrawScene *s = f.project.sceneList.last();
     QCOMPARE(s->nSceneKind, 1);
@@ -303,7 +303,7 @@ void TestScreenDialogs::newWindowByFields()
         return d.result();
     });
     field<QSpinBox>(w.windowDialog, "spinBox_w")->setValue(240);
-    w.newswindow_copy();
+    w.copyScene(SceneKind::Window);
     QCOMPARE(f.project.sceneList.size(), 3);
     QCOMPARE(f.project.sceneList.last()->sceneRect(), QRectF(0, 0, 300, 200));
     QCOMPARE(field<QSpinBox>(w.windowDialog, "spinBox_w")->value(), 300);
@@ -324,7 +324,7 @@ void TestScreenDialogs::windowRangesOfVerticalPanel()
             range = QSize(field<QSpinBox>(&d, "spinBox_w")->maximum(), field<QSpinBox>(&d, "spinBox_h")->maximum());
             return int(QDialog::Rejected);
         });
-        f.screens.tree_newWindow();
+        f.screens.newScene(SceneKind::Window);
         QCOMPARE(range, QSize(480, 800));
     }
 }
@@ -352,7 +352,7 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.newscreen_copy();
+    w.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     VtlDrawScene *cp = f.project.sceneList.last();
     QCOMPARE(cp->sceneName, QString("Copy"));
@@ -409,7 +409,7 @@ void TestScreenDialogs::copiedControlsGetDistinctIds()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    f.screens.newscreen_copy();
+    f.screens.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     QSet<int> itemIds;
     for (QItemGroup *control : controls())
@@ -440,18 +440,18 @@ void TestScreenDialogs::undoRedoKeepsReferences()
     // Each operation, then undo, redo, undo: the same picture before and after every undo.
     struct Op { const char *name; std::function<void()> run; };
     const QList<Op> ops = {
-        {"delete screen", [&] { w.currentSceneIndex = 1; f.treeWidget.setCurrentItem(t.screenNodeCopy->child(1)); w.newscreen_delete(); }},
-        {"delete window", [&] { w.currentSceneIndex = 3; w.newswindow_delete(); }},
+        {"delete screen", [&] { w.currentSceneIndex = 1; f.treeWidget.setCurrentItem(t.screenNodeCopy->child(1)); w.deleteScene(SceneKind::Screen); }},
+        {"delete window", [&] { w.currentSceneIndex = 3; w.deleteScene(SceneKind::Window); }},
         {"new screen", [&] {
              VtlDialogs::setDialogAnswerer([](QDialog &d) { field<QPushButton>(&d, "pushButton_sure")->click(); return d.result(); });
-             w.tree_newscreen(); }},
+             w.newScene(SceneKind::Screen); }},
         {"copy screen", [&] {
              w.currentSceneIndex = 0;
              VtlDialogs::setDialogAnswerer([](QDialog &d) {
                  field<QLineEdit>(&d, "lineEdit")->setText("Dup");
                  field<QPushButton>(&d, "pushButton_ok")->click();
                  return d.result(); });
-             w.newscreen_copy(); }},
+             w.copyScene(SceneKind::Screen); }},
     };
     for (const Op &op : ops) {
         const QString before = f.references();
@@ -562,14 +562,14 @@ void TestScreenDialogs::macroTableAppliesOnOk()
     });
     w.currentSceneIndex = 0;
     finish = "pushButton_cancel";
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
     QCOMPARE(shownAfterEdits, QStringList{"M2,300,0,字地址,LW5"});
     // Cancel: the screen keeps its calls.
     QCOMPARE(f.scene(0)->macroTriggers, QList<MacroTrigger>{first});
 
     finish = "pushButton_sure";
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
     QCOMPARE(f.scene(0)->macroTriggers.size(), 1);
     const MacroTrigger now = f.scene(0)->macroTriggers.first();
@@ -592,7 +592,7 @@ void TestScreenDialogs::macroTableAppliesOnOk()
         field<QPushButton>(&d, finish.toLatin1().constData())->click();
         return d.result();
     });
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(shownAfterEdits, QStringList{"M1,100,0,位地址,"});
     QCOMPARE(f.project.sceneList.size(), 3);
     QCOMPARE(f.project.sceneList.last()->macroTriggers.size(), 1);
@@ -605,7 +605,7 @@ void TestScreenDialogs::macroTableAppliesOnOk()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.newscreen_copy();
+    w.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
 }
 

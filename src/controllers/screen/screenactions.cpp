@@ -503,7 +503,7 @@ void ScreenActions::OnSetTheFrontScreen()
     host.showSceneInTitle(scene->sceneName);
 }
 
-void ScreenActions::newscreen_open()
+void ScreenActions::openScene()
 {
     markModified();
     VtlDrawScene *scene = currentDrawScene();
@@ -512,8 +512,6 @@ void ScreenActions::newscreen_open()
     showSceneInView(scene);
     host.showSceneInTitle(scene->sceneName);
 }
-
-void ScreenActions::newswindow_open() { newscreen_open(); }
 
 int ScreenActions::sceneIndexOfEntry(const QString &entryText) const
 {
@@ -573,173 +571,148 @@ void ScreenActions::limitWindowSize()
         spin->setRange(0, height);
 }
 
-int ScreenActions::currentTreeRow(bool window) const
+int ScreenActions::currentTreeRow(SceneKind kind) const
 {
-    QTreeWidgetItem *branch = window ? tree.windowNode : tree.screenNode;
+    QTreeWidgetItem *branch = tree.branch(kind);
     const int i = currentSceneIndex;
     if (!branch || i < 0 || i >= kMaxScenes || !tree.sceneEntries[i])
         return -1;
     return branch->indexOfChild(tree.sceneEntries[i]);
 }
 
-template <class Command>
-void ScreenActions::pushAddition(bool window, int countBefore, const SceneReferenceState &before)
+void ScreenActions::pushAddition(SceneKind kind, int countBefore, const SceneReferenceState &before)
 {
     if (doc.sceneList.size() != countBefore + 1 || !doc.undoStack)
         return;
-    doc.undoStack->push(new Command(*this, doc.sceneList.at(currentSceneIndex), currentSceneIndex,
-                                    currentTreeRow(window), true, before));
+    doc.undoStack->push(new SceneListCommand(*this, kind, SceneListCommand::Addition,
+                                             doc.sceneList.at(currentSceneIndex), currentSceneIndex,
+                                             currentTreeRow(kind), true, before));
 }
 
-void ScreenActions::OnAddNewScreen() { tree_newscreen(); }
+SceneDialogBase *ScreenActions::sceneDialog(SceneKind kind) const
+{
+    if (kind == SceneKind::Window)
+        return windowDialog;
+    return screenDialog;
+}
 
-void ScreenActions::tree_newscreen()
+QDialog *ScreenActions::copyDialog(SceneKind kind) const
+{
+    if (kind == SceneKind::Window)
+        return copyWindowDialog;
+    return copyScreenDialog;
+}
+
+// The object name of the name field of the kind's dialog.
+const char *ScreenActions::nameFieldOf(SceneKind kind)
+{
+    return kind == SceneKind::Window ? "lineEdit_name" : "newscreen_name_lineedit";
+}
+
+void ScreenActions::OnAddNewScreen() { newScene(SceneKind::Screen); }
+
+void ScreenActions::newScene(SceneKind kind)
 {
     if (refuseWhenFull())
         return;
-    screenDialog->InitScreenDlg();
-    screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
-    if (VtlDialogs::execDialog(*screenDialog) != QDialog::Accepted)
+    if (kind == SceneKind::Window) {
+        limitWindowSize();
+        windowDialog->InitWindowDlg();
+    } else {
+        screenDialog->InitScreenDlg();
+        screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
+    }
+    SceneDialogBase *dialog = sceneDialog(kind);
+    if (VtlDialogs::execDialog(*dialog) != QDialog::Accepted)
         return;
     markModified();
     const SceneReferenceState before = SceneReferenceState::capture(doc);
     const int count = doc.sceneList.size();
-    assignNewScreen();
+    assignNew(kind);
     tree.upDatetreeScreenItem();
-    if (VtlDrawScene *scene = currentDrawScene())
-        renameScreenReferences(scene->sceneName, nameField(screenDialog, "newscreen_name_lineedit"));
+    VtlDrawScene *scene = currentDrawScene();
+    if (kind == SceneKind::Screen && scene)
+        renameScreenReferences(scene->sceneName, nameField(dialog, nameFieldOf(kind)));
     refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, false);
-    pushAddition<AddSceneCommand>(false, count, before);
+    tree.selectNewEntry(currentSceneIndex, kind);
+    pushAddition(kind, count, before);
 }
 
-void ScreenActions::tree_newWindow()
+void ScreenActions::copyScene(SceneKind kind)
 {
     if (refuseWhenFull())
         return;
-    limitWindowSize();
-    windowDialog->InitWindowDlg();
-    if (VtlDialogs::execDialog(*windowDialog) != QDialog::Accepted)
+    QDialog *dialog = copyDialog(kind);
+    copyNameEdit(dialog)->clear();
+    if (kind == SceneKind::Window)
+        copyNameEdit(dialog)->setFocus(Qt::ActiveWindowFocusReason);
+    if (VtlDialogs::execDialog(*dialog) != QDialog::Accepted)
         return;
     markModified();
     const SceneReferenceState before = SceneReferenceState::capture(doc);
     const int count = doc.sceneList.size();
-    assignNewWindow();
-    tree.upDatetreeScreenItem();
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, true);
-    pushAddition<AddWindowCommand>(true, count, before);
-}
-
-void ScreenActions::newscreen_copy()
-{
-    if (refuseWhenFull())
-        return;
-    copyNameEdit(copyScreenDialog)->clear();
-    if (VtlDialogs::execDialog(*copyScreenDialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    copyCurrentScreen();
+    copyCurrent(kind);
     tree.upDatetreeScreenItem();
     PreviewWindow();
-    if (tree.widget()) {
+    if (kind == SceneKind::Screen && tree.widget()) {
         tree.widget()->collapseAll();
         tree.widget()->expandAll();
     }
     refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, false);
-    pushAddition<AddSceneCommand>(false, count, before);
+    tree.selectNewEntry(currentSceneIndex, kind);
+    pushAddition(kind, count, before);
 }
 
-void ScreenActions::newswindow_copy()
+void ScreenActions::deleteScene(SceneKind kind)
 {
-    if (refuseWhenFull())
-        return;
-    copyNameEdit(copyWindowDialog)->clear();
-    copyNameEdit(copyWindowDialog)->setFocus(Qt::ActiveWindowFocusReason);
-    if (VtlDialogs::execDialog(*copyWindowDialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    copyCurrentWindow();
-    tree.upDatetreeScreenItem();
-    PreviewWindow();
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, true);
-    pushAddition<AddWindowCommand>(true, count, before);
-}
-
-void ScreenActions::newscreen_delete()
-{
-    QTreeWidgetItem *current = tree.currentItem();
-    QTreeWidgetItem *parent = current ? current->parent() : nullptr;
-    if (parent && (parent == tree.screenNodeCopy || parent == tree.screenNode) && parent->childCount() == 1) {
-        QMessageBox box(QMessageBox::Information, englishUi ? mw("refer") : mw("提示"),
-                        englishUi ? mw("The last one screen can't be delete") : mw("最后一个画面不可以删除"),
-                        QMessageBox::NoButton, dialogParent());
-        box.addButton(englishUi ? mw("Yes") : mw("是"), QMessageBox::AcceptRole);
-        VtlDialogs::execBox(box);
-        return;
+    if (kind == SceneKind::Screen) {
+        QTreeWidgetItem *current = tree.currentItem();
+        QTreeWidgetItem *parent = current ? current->parent() : nullptr;
+        if (parent && tree.branchKind(parent) == SceneKind::Screen && parent->childCount() == 1) {
+            QMessageBox box(QMessageBox::Information, englishUi ? mw("refer") : mw("提示"),
+                            englishUi ? mw("The last one screen can't be delete") : mw("最后一个画面不可以删除"),
+                            QMessageBox::NoButton, dialogParent());
+            box.addButton(englishUi ? mw("Yes") : mw("是"), QMessageBox::AcceptRole);
+            VtlDialogs::execBox(box);
+            return;
+        }
     }
     markModified();
     VtlDrawScene *scene = currentDrawScene();
     const QString name = scene ? scene->sceneName : QString();
     const int count = doc.sceneList.size();
     const int index = currentSceneIndex;
-    const int row = currentTreeRow(false);
+    const int row = currentTreeRow(kind);
     const SceneReferenceState before = SceneReferenceState::capture(doc);
-    deleteCurrentScreen();
+    deleteCurrent(kind);
     tree.upDatetreeScreenItem();
     refreshScreenTabs();
     if (doc.sceneList.size() != count - 1)
         return;
-    if (doc.systemSettings && name == doc.systemSettings->sFirstScene)
+    if (kind == SceneKind::Screen && doc.systemSettings && name == doc.systemSettings->sFirstScene)
         doc.systemSettings->sFirstScene.clear();
-    doc.undoStack->push(new DeleteSceneCommand(*this, scene, index, row, true, before));
+    doc.undoStack->push(
+        new SceneListCommand(*this, kind, SceneListCommand::Removal, scene, index, row, true, before));
 }
 
-void ScreenActions::newswindow_delete()
-{
-    markModified();
-    VtlDrawScene *scene = currentDrawScene();
-    const int count = doc.sceneList.size();
-    const int index = currentSceneIndex;
-    const int row = currentTreeRow(true);
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    deleteCurrentWindow();
-    tree.upDatetreeScreenItem();
-    refreshScreenTabs();
-    if (doc.sceneList.size() == count - 1)
-        doc.undoStack->push(new DeleteWindowCommand(*this, scene, index, row, true, before));
-}
-
-void ScreenActions::newscreen_property() { runScenePropertyDialog(screenDialog, "newscreen_name_lineedit", false); }
-
-void ScreenActions::newswindow_property() { runScenePropertyDialog(windowDialog, "lineEdit_name", true); }
-
-void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow)
+void ScreenActions::sceneProperty(SceneKind kind)
 {
     VtlDrawScene *scene = currentDrawScene();
     if (!scene)
         return;
     host.showSceneInTitle(scene->sceneName);
-    if (isWindow) {
+    if (kind == SceneKind::Window) {
         limitWindowSize();
         windowDialog->InitWindowPropertyDlg();
     } else {
         screenDialog->InitScreenPropertyDlg();
     }
+    SceneDialogBase *dialog = sceneDialog(kind);
     if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
         const QString oldName = scene->sceneName;
-        renameScreenReferences(oldName, nameField(dialog, nameFieldName));
+        renameScreenReferences(oldName, nameField(dialog, nameFieldOf(kind)));
         markModified();
-        if (isWindow)
-            assignWindowProperty();
-        else
-            assignScreenProperty();
+        assignProperty(kind);
         if (scene->sceneName != oldName && doc.sceneList.contains(scene)) {
             const QList<ScreenTargets::Target> changed = retargetReferences(oldName, scene->sceneName);
             doc.undoStack->push(new RenameSceneCommand(*this, scene, oldName, scene->sceneName, changed));
@@ -798,132 +771,78 @@ void ScreenActions::placeStartScene(VtlDrawScene *scene)
 
 // --- what the dialogs' OK leads to ---
 
-void ScreenActions::assignNewScreen()
+void ScreenActions::createScene(SceneKind kind)
 {
-    const int before = doc.sceneList.size();
-    createScreenOfModelSize();
-    if (doc.sceneList.size() == before)
-        return;
-    currentSceneIndex = int(doc.sceneList.size()) - 1;
-    VtlDrawScene *s = doc.sceneList.last();
-    screenDialog->writeFields(s);
-    s->nSceneKind = 0;
-    tree.sceneEntries[currentSceneIndex] =
-        new QTreeWidgetItem(tree.screenNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
-    host.showSceneInTitle(s->sceneName);
+    if (kind == SceneKind::Window)
+        createWindowOfDialogSize();
+    else
+        createScreenOfModelSize();
 }
 
-void ScreenActions::assignScreenProperty()
+// The dialog's fields on the scene; a window's size and place are the dialog's too.
+void ScreenActions::writeDialogFields(SceneKind kind, VtlDrawScene *s)
 {
-    VtlDrawScene *s = currentDrawScene();
-    if (!s)
+    sceneDialog(kind)->writeFields(s);
+    s->nSceneKind = int(kind);
+    if (kind != SceneKind::Window)
         return;
-    screenDialog->writeFields(s);
-    s->nSceneKind = 0;
-    doc.notifySceneRenamed(currentSceneIndex);
-    tree.saveTreeState();
-}
-
-void ScreenActions::copyCurrentScreen()
-{
-    VtlDrawScene *src = currentDrawScene();
-    if (!src)
-        return;
-    const int before = doc.sceneList.size();
-    createScreenOfModelSize();
-    if (doc.sceneList.size() == before)
-        return;
-    VtlDrawScene *cp = doc.sceneList.last();
-    cp->sceneName = copyNameEdit(copyScreenDialog)->text();
-    cp->nSceneKind = 0;
-    copySceneFields(src, cp);
-    cp->pictureDirty = src->pictureDirty;
-    cp->startScreen = src->startScreen;
-    cp->sceneValues[0] = src->sceneValues[0];
-    cp->sceneValues[1] = src->sceneValues[1];
-    cp->sceneNumber = SceneDialogBase::numberText(screenDialog->freeNumber());
-    finishCopy(src, cp, tree.screenNode);
-}
-
-void ScreenActions::deleteCurrentScreen()
-{
-    const int n = doc.sceneList.size();
-    if (currentSceneIndex >= n || currentSceneIndex < 0) {
-        plainBox(screenDialog, englishUi ? screenDlgTr("Please choose a term to delete") : screenDlgTr("请选择一个要删除的项"));
-        return;
-    }
-    if (n == 1) {
-        plainBox(screenDialog,
-                 englishUi ? screenDlgTr("The last one screen can't be delete") : screenDlgTr("最后一个画面不可以删除"));
-        return;
-    }
-    removeCurrent(englishUi ? screenDlgTr("Whether delete choose screen?") : screenDlgTr("是否删除所选画面？"));
-}
-
-void ScreenActions::assignNewWindow()
-{
-    const int before = doc.sceneList.size();
-    createWindowOfDialogSize();
-    if (doc.sceneList.size() == before)
-        return;
-    currentSceneIndex = int(doc.sceneList.size()) - 1;
-    VtlDrawScene *s = doc.sceneList.last();
     QNewWindowDlg *d = windowDialog;
-    d->writeFields(s);
-    s->nSceneKind = 1;
     s->closeButton = d->closeCheck->isChecked();
     s->centered = d->centerRadio->isChecked();
     s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
     if (!s->centered)
         s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+}
+
+void ScreenActions::assignNew(SceneKind kind)
+{
+    const int before = doc.sceneList.size();
+    createScene(kind);
+    if (doc.sceneList.size() == before)
+        return;
+    currentSceneIndex = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *s = doc.sceneList.last();
+    writeDialogFields(kind, s);
     tree.sceneEntries[currentSceneIndex] =
-        new QTreeWidgetItem(tree.windowNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+        new QTreeWidgetItem(tree.branch(kind), QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
     host.showSceneInTitle(s->sceneName);
 }
 
-void ScreenActions::assignWindowProperty()
+void ScreenActions::assignProperty(SceneKind kind)
 {
     VtlDrawScene *s = currentDrawScene();
     if (!s)
         return;
-    QNewWindowDlg *d = windowDialog;
-    s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
-    d->writeFields(s);
-    s->nSceneKind = 1;
-    s->centered = d->centerRadio->isChecked();
-    s->closeButton = d->closeCheck->isChecked();
-    if (!s->centered)
-        s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+    writeDialogFields(kind, s);
     doc.notifySceneRenamed(currentSceneIndex);
     tree.saveTreeState();
 }
 
-void ScreenActions::copyCurrentWindow()
+void ScreenActions::copyCurrent(SceneKind kind)
 {
     VtlDrawScene *src = currentDrawScene();
     if (!src)
         return;
     const int before = doc.sceneList.size();
-    createWindowOfDialogSize();
+    createScene(kind);
     if (doc.sceneList.size() == before)
         return;
     VtlDrawScene *cp = doc.sceneList.last();
-    const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
-    cp->setScreenRect(QRectF(0, 0, width, height));
-    windowDialog->widthSpin->setValue(width);
-    windowDialog->heightSpin->setValue(height);
-    cp->sceneName = copyNameEdit(copyWindowDialog)->text();
-    cp->nSceneKind = src->nSceneKind;
-    copySceneFields(src, cp);
-    cp->centered = src->centered;
-    cp->windowPos = src->windowPos;
-    cp->windowFlag = src->windowFlag;
-    cp->sceneNumber = SceneDialogBase::numberText(windowDialog->freeNumber());
-    finishCopy(src, cp, tree.windowNode);
+    if (kind == SceneKind::Window) {
+        // The copy keeps its source's size, and the window dialog shows it.
+        const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
+        cp->setScreenRect(QRectF(0, 0, width, height));
+        windowDialog->widthSpin->setValue(width);
+        windowDialog->heightSpin->setValue(height);
+    }
+    cp->sceneName = copyNameEdit(copyDialog(kind))->text();
+    copySceneFields(src, cp, kind);
+    cp->sceneNumber = SceneDialogBase::numberText(sceneDialog(kind)->freeNumber());
+    finishCopy(src, cp, tree.branch(kind));
 }
 
-// What a copied screen and a copied window both take over from their source.
-void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp)
+// What a copy takes over from its source: the fields of every scene, and those of its kind.
+void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp, SceneKind kind)
 {
     cp->backColor = src->backColor;
     cp->frontColor = src->frontColor;
@@ -933,6 +852,18 @@ void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp)
     cp->closeButton = src->closeButton;
     cp->macroTriggers = src->macroTriggers;
     cp->sceneFlag = src->sceneFlag;
+    if (kind == SceneKind::Window) {
+        cp->nSceneKind = src->nSceneKind;
+        cp->centered = src->centered;
+        cp->windowPos = src->windowPos;
+        cp->windowFlag = src->windowFlag;
+    } else {
+        cp->nSceneKind = int(SceneKind::Screen);
+        cp->pictureDirty = src->pictureDirty;
+        cp->startScreen = src->startScreen;
+        cp->sceneValues[0] = src->sceneValues[0];
+        cp->sceneValues[1] = src->sceneValues[1];
+    }
 }
 
 // The copy, last in the list, gets its tree entry under the node, its background and items,
@@ -949,11 +880,25 @@ void ScreenActions::finishCopy(VtlDrawScene *src, VtlDrawScene *cp, QTreeWidgetI
     host.showSceneInTitle(cp->sceneName);
 }
 
-void ScreenActions::deleteCurrentWindow()
+void ScreenActions::deleteCurrent(SceneKind kind)
 {
-    if (currentSceneIndex < 0 || currentSceneIndex >= doc.sceneList.size() || doc.sceneList.size() < 2)
+    const int n = doc.sceneList.size();
+    const bool outside = currentSceneIndex >= n || currentSceneIndex < 0;
+    if (outside || n == 1) {
+        // A window is refused without a word.
+        if (kind == SceneKind::Window)
+            return;
+        plainBox(screenDialog, outside ? (englishUi ? screenDlgTr("Please choose a term to delete")
+                                                    : screenDlgTr("请选择一个要删除的项"))
+                                       : (englishUi ? screenDlgTr("The last one screen can't be delete")
+                                                    : screenDlgTr("最后一个画面不可以删除")));
         return;
-    removeCurrent(englishUi ? QStringLiteral("Is delete the select window?") : QStringLiteral("是否删除所选窗口?"));
+    }
+    if (kind == SceneKind::Window)
+        removeCurrent(englishUi ? QStringLiteral("Is delete the select window?")
+                                : QStringLiteral("是否删除所选窗口?"));
+    else
+        removeCurrent(englishUi ? screenDlgTr("Whether delete choose screen?") : screenDlgTr("是否删除所选画面？"));
 }
 
 void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
