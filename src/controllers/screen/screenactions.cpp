@@ -48,6 +48,26 @@ QString sceneDlgTr(const char *text) { return QCoreApplication::translate("Scene
 
 constexpr int kControlListMin = 20;
 
+// Calls visit with every control of the screens and windows (a custom keyboard's controls name
+// no screen), its attribute list and its ID; visit sets the list back on the item where it
+// changes it.
+template <class Visit>
+void forEachSceneControl(const QList<VtlDrawScene *> &scenes, Visit visit)
+{
+    for (VtlDrawScene *scene : scenes) {
+        if (scene->nSceneKind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList list = item->data(VtlItemData::Addresses).toStringList();
+            if (list.size() < kControlListMin)
+                continue;
+            const QString id = list.at(19);
+            visit(item, list, id);
+        }
+    }
+}
+
 QString nameField(QWidget *dialog, const char *objectName)
 {
     auto *edit = dialog ? dialog->findChild<QLineEdit *>(QLatin1String(objectName)) : nullptr;
@@ -75,6 +95,13 @@ using EditCommand::isUserGroup;
 void plainBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    VtlDialogs::execBox(box);
+}
+
+void warningBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"), text, QMessageBox::NoButton, parent);
+    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
     VtlDialogs::execBox(box);
 }
 
@@ -553,11 +580,8 @@ bool ScreenActions::refuseWhenFull()
 {
     if (doc.sceneList.size() < kMaxScenes)
         return false;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    englishUi ? mw("A project holds at most 200 screens and windows") : mw("一个工程最多只能有200个画面和窗口"),
-                    QMessageBox::NoButton, dialogParent());
-    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
-    VtlDialogs::execBox(box);
+    warningBox(dialogParent(), englishUi ? mw("A project holds at most 200 screens and windows")
+                                         : mw("一个工程最多只能有200个画面和窗口"));
     return true;
 }
 
@@ -609,6 +633,22 @@ const char *ScreenActions::nameFieldOf(SceneKind kind)
     return kind == SceneKind::Window ? "lineEdit_name" : "newscreen_name_lineedit";
 }
 
+// The dialog, and on OK the step that adds a scene of the kind, then the tabs, the new
+// entry chosen and the undo step.
+template <class Step>
+void ScreenActions::addThroughDialog(SceneKind kind, QDialog &dialog, Step step)
+{
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+        return;
+    markModified();
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    const int count = doc.sceneList.size();
+    step();
+    refreshScreenTabs();
+    tree.selectNewEntry(currentSceneIndex, kind);
+    pushAddition(kind, count, before);
+}
+
 void ScreenActions::OnAddNewScreen() { newScene(SceneKind::Screen); }
 
 void ScreenActions::newScene(SceneKind kind)
@@ -623,19 +663,13 @@ void ScreenActions::newScene(SceneKind kind)
         screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
     }
     SceneDialogBase *dialog = sceneDialog(kind);
-    if (VtlDialogs::execDialog(*dialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    assignNew(kind);
-    tree.upDatetreeScreenItem();
-    VtlDrawScene *scene = currentDrawScene();
-    if (kind == SceneKind::Screen && scene)
-        renameScreenReferences(scene->sceneName, nameField(dialog, nameFieldOf(kind)));
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, kind);
-    pushAddition(kind, count, before);
+    addThroughDialog(kind, *dialog, [&] {
+        assignNew(kind);
+        tree.upDatetreeScreenItem();
+        VtlDrawScene *scene = currentDrawScene();
+        if (kind == SceneKind::Screen && scene)
+            renameScreenReferences(scene->sceneName, nameField(dialog, nameFieldOf(kind)));
+    });
 }
 
 void ScreenActions::copyScene(SceneKind kind)
@@ -646,21 +680,15 @@ void ScreenActions::copyScene(SceneKind kind)
     copyNameEdit(dialog)->clear();
     if (kind == SceneKind::Window)
         copyNameEdit(dialog)->setFocus(Qt::ActiveWindowFocusReason);
-    if (VtlDialogs::execDialog(*dialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    copyCurrent(kind);
-    tree.upDatetreeScreenItem();
-    PreviewWindow();
-    if (kind == SceneKind::Screen && tree.widget()) {
-        tree.widget()->collapseAll();
-        tree.widget()->expandAll();
-    }
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, kind);
-    pushAddition(kind, count, before);
+    addThroughDialog(kind, *dialog, [&] {
+        copyCurrent(kind);
+        tree.upDatetreeScreenItem();
+        PreviewWindow();
+        if (kind == SceneKind::Screen && tree.widget()) {
+            tree.widget()->collapseAll();
+            tree.widget()->expandAll();
+        }
+    });
 }
 
 void ScreenActions::deleteScene(SceneKind kind)
@@ -1030,38 +1058,26 @@ bool ScreenActions::isSceneNameTaken(const QString &name)
         names << namePart(text);
     if (!names.contains(name))
         return false;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    englishUi ? mw("Name already exists, please re-enter") : mw("名字已经存在，请重新输入"),
-                    QMessageBox::NoButton, dialogParent());
-    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
-    VtlDialogs::execBox(box);
+    warningBox(dialogParent(),
+               englishUi ? mw("Name already exists, please re-enter") : mw("名字已经存在，请重新输入"));
     return true;
 }
 
 void ScreenActions::renameScreenReferences(const QString &oldName, const QString &newName)
 {
-    for (VtlDrawScene *scene : std::as_const(doc.sceneList)) {
-        if (scene->nSceneKind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            QStringList list = item->data(VtlItemData::Addresses).toStringList();
-            if (list.size() < kControlListMin)
-                continue;
-            const QString id = list.at(19);
-            if (id.startsWith(QLatin1String("SB"))) {
-                if (setEntry(list, 57, QStringLiteral("0")))
-                    item->setData(VtlItemData::Addresses, list);
-                if (entry(list, 56) == oldName && setEntry(list, 56, newName))
-                    item->setData(VtlItemData::Addresses, list);
-            } else if (id.startsWith(QLatin1String("MF"))) {
-                if (setEntry(list, 93, QStringLiteral("0")))
-                    item->setData(VtlItemData::Addresses, list);
-                if (entry(list, 94) == oldName && setEntry(list, 94, newName))
-                    item->setData(VtlItemData::Addresses, list);
-            }
+    forEachSceneControl(doc.sceneList, [&](QGraphicsItem *item, QStringList &list, const QString &id) {
+        if (id.startsWith(QLatin1String("SB"))) {
+            if (setEntry(list, 57, QStringLiteral("0")))
+                item->setData(VtlItemData::Addresses, list);
+            if (entry(list, 56) == oldName && setEntry(list, 56, newName))
+                item->setData(VtlItemData::Addresses, list);
+        } else if (id.startsWith(QLatin1String("MF"))) {
+            if (setEntry(list, 93, QStringLiteral("0")))
+                item->setData(VtlItemData::Addresses, list);
+            if (entry(list, 94) == oldName && setEntry(list, 94, newName))
+                item->setData(VtlItemData::Addresses, list);
         }
-    }
+    });
 }
 
 void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
@@ -1073,49 +1089,38 @@ void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
             break;
         }
     }
-    const int count = doc.sceneList.size();
-    for (int s = 0; s < count; ++s) {
-        VtlDrawScene *scene = doc.sceneList.at(s);
-        if (scene->nSceneKind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            QStringList list = item->data(VtlItemData::Addresses).toStringList();
-            if (list.size() < kControlListMin)
-                continue;
-            const QString id = list.at(19);
-            if (id.startsWith(QLatin1String("SB")) && list.size() > 56) {
-                const int target = list.at(48).toInt();
-                if (target == deletedNumber) {
-                    list[48] = QStringLiteral("0");
-                    list[56] = replacement;
+    forEachSceneControl(doc.sceneList, [&](QGraphicsItem *item, QStringList &list, const QString &id) {
+        if (id.startsWith(QLatin1String("SB")) && list.size() > 56) {
+            const int target = list.at(48).toInt();
+            if (target == deletedNumber) {
+                list[48] = QStringLiteral("0");
+                list[56] = replacement;
+                item->setData(VtlItemData::Addresses, list);
+            } else if (target > deletedNumber) {
+                list[48] = QString::number(target - 1);
+                item->setData(VtlItemData::Addresses, list);
+            }
+        } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
+            const int actions = list.at(120).toInt();
+            for (int k = 0; k < actions; ++k) {
+                const int kindAt = 101 + 2 * k, paramAt = 102 + 2 * k;
+                if (paramAt >= list.size() || list.at(kindAt).toInt() != 4)
+                    continue;
+                const QString p = list.at(paramAt);
+                if (p == QLatin1String("f") || p == QLatin1String("p"))
+                    continue;
+                const int m = p.toInt();
+                if (m == deletedNumber) {
+                    list[paramAt] = QStringLiteral("0");
+                    list[94] = replacement;
                     item->setData(VtlItemData::Addresses, list);
-                } else if (target > deletedNumber) {
-                    list[48] = QString::number(target - 1);
+                } else if (m > deletedNumber) {
+                    list[paramAt] = QString::number(m - 1);
                     item->setData(VtlItemData::Addresses, list);
-                }
-            } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
-                const int actions = list.at(120).toInt();
-                for (int k = 0; k < actions; ++k) {
-                    const int kindAt = 101 + 2 * k, paramAt = 102 + 2 * k;
-                    if (paramAt >= list.size() || list.at(kindAt).toInt() != 4)
-                        continue;
-                    const QString p = list.at(paramAt);
-                    if (p == QLatin1String("f") || p == QLatin1String("p"))
-                        continue;
-                    const int m = p.toInt();
-                    if (m == deletedNumber) {
-                        list[paramAt] = QStringLiteral("0");
-                        list[94] = replacement;
-                        item->setData(VtlItemData::Addresses, list);
-                    } else if (m > deletedNumber) {
-                        list[paramAt] = QString::number(m - 1);
-                        item->setData(VtlItemData::Addresses, list);
-                    }
                 }
             }
         }
-    }
+    });
 }
 
 void ScreenActions::fixScreenNumbersAfterDelete()

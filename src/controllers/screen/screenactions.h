@@ -140,6 +140,8 @@ private:
     // The row of the current scene's entry under its hidden branch, -1 when it is not there.
     int currentTreeRow(SceneKind kind) const;
     void pushAddition(SceneKind kind, int countBefore, const SceneReferenceState &before);
+    template <class Step>
+    void addThroughDialog(SceneKind kind, QDialog &dialog, Step step);
     static const char *nameFieldOf(SceneKind kind);
     // The steps the dialogs' OK leads to.
     void createScene(SceneKind kind);
