@@ -20,6 +20,8 @@ layers below it, never a folder of its own layer or above):
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
 a unit of the controllers' layer.
+The dialogs named in LEAVING_TOP still lie in mainwindow/ while the screen controller opens them;
+each is allowed to that controller until it moves down, and an entry whose file is gone is a fault.
 Only src/mainwindow/ and src/main.cpp include the main window's header.
 
 Apart from the studio: simulator/ includes only simulator/ and format/ (format holds the
