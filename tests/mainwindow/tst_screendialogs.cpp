@@ -8,6 +8,7 @@
 #include "core/vtldialogs.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
+#include "controllers/screen/scenecommands.h"
 #include "mainwindow/screendialogs.h"
 #include "mainwindow/screensfixture.h"
 #include "mainwindow/scriptfun.h"
@@ -100,6 +101,8 @@ private slots:
     void copyScreenGivesFreshIds();
     void copiedControlsGetDistinctIds();
     void undoRedoKeepsReferences();
+    void undoOfADeleteSelectsTheEntryPutBack();
+    void refusedRemovalKeepsTheList();
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
     void macroCallRefusals();
@@ -467,6 +470,60 @@ void TestScreenDialogs::undoRedoKeepsReferences()
         QCOMPARE(f.references(), before);
         QCOMPARE(f.project.sceneList.size(), 4);
         f.project.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::undoOfADeleteSelectsTheEntryPutBack()
+{
+    // The screen or window an undo puts back is the tree's current entry, in its own branch.
+    ScreenDialogsFixture f({0, 0, 1, 1});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+    const struct { SceneKind kind; int index; const char *entry; } cases[] = {
+        {SceneKind::Screen, 1, "001:Screen1"},
+        {SceneKind::Window, 3, "003:Window3"},
+    };
+    for (const auto &c : cases) {
+        w.currentSceneIndex = c.index;
+        f.treeWidget.setCurrentItem(t.shownBranch(c.kind)->child(1));
+        w.deleteScene(c.kind);
+        QCOMPARE(f.project.sceneList.size(), 3);
+        f.treeWidget.setCurrentItem(t.rootNode);
+        f.project.undoStack->undo();
+        QCOMPARE(f.project.sceneList.size(), 4);
+        QTreeWidgetItem *current = f.treeWidget.currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->text(0), QString::fromLatin1(c.entry));
+        QCOMPARE(current->parent(), t.shownBranch(c.kind));
+        f.project.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::refusedRemovalKeepsTheList()
+{
+    // An undo that cannot take its scene out (an index past the list, or the project's one
+    // scene) changes nothing: a screen's says why, a window's says nothing.
+    const struct { SceneKind kind; int scenes; int index; QStringList boxes; } cases[] = {
+        {SceneKind::Screen, 2, 5, {"请选择一个要删除的项"}},
+        {SceneKind::Window, 2, 5, {}},
+        {SceneKind::Screen, 1, 0, {"最后一个画面不可以删除"}},
+        {SceneKind::Window, 1, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ScreenDialogsFixture f(QList<int>(c.scenes, int(c.kind)));
+        QStringList shown;
+        VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+        const QStringList entries = childTexts(f.tree.branch(c.kind));
+        auto *added = new SceneListCommand(f.screens, c.kind, SceneListCommand::Addition, f.scene(0), c.index, 0, true,
+                                           SceneReferenceState::capture(f.project));
+        f.project.undoStack->push(added);
+        f.project.undoStack->undo();
+        QCOMPARE(shown, c.boxes);
+        QCOMPARE(f.project.sceneList.size(), c.scenes);
+        QCOMPARE(childTexts(f.tree.branch(c.kind)), entries);
+        QVERIFY(added->applied);
+        VtlDialogs::setBoxAnswerer({});
     }
 }
 
