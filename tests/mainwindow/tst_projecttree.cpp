@@ -943,6 +943,14 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     list[94] = "Screen2";
     multiTo2->setData(66537, list);
     f.scene(1)->addItemWithZ(multiTo2);
+    // A control of another family whose entries look like a screen step changes no screen.
+    QItemGroup *other = control("BT0009", 130);
+    list = other->data(66537).toStringList();
+    list[120] = "1";
+    list[101] = "4";
+    list[102] = "3";
+    other->setData(66537, list);
+    f.scene(1)->addItemWithZ(other);
     // A list too short for the reference entries is left alone.
     QItemGroup *shortList = control("SB0006", 20);
     f.scene(1)->addItemWithZ(shortList);
@@ -970,6 +978,7 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     QCOMPARE(entry(multi, 104), QString("2"));
     QCOMPARE(entry(multiTo2, 102), QString("0"));
     QCOMPARE(entry(multiTo2, 94), QString("Screen0"));
+    QCOMPARE(entry(other, 102), QString("3"));
     delete removed;
 }
 
