@@ -20,8 +20,6 @@ layers below it, never a folder of its own layer or above):
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
 a unit of the controllers' layer.
-The dialogs named in LEAVING_TOP still lie in mainwindow/ while the screen controller opens them;
-each is allowed to that controller until it moves down, and an entry whose file is gone is a fault.
 Only src/mainwindow/ and src/main.cpp include the main window's header.
 
 Apart from the studio: simulator/ includes only simulator/ and format/ (format holds the
@@ -55,13 +53,6 @@ ONLY = {
 PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
 SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen")
-# Dialogs still in the frame's folder that the screen controller opens, each allowed until it
-# moves down to dialogs/; a file named here that no longer exists is a fault, so the exception
-# goes with the move.
-LEAVING_TOP = {
-    "controllers/screen": {"mainwindow/screendialogs.h", "mainwindow/multicopydialog.h",
-                           "mainwindow/vtl_mullanguagedlg.h"},
-}
 
 APART = {
     "simulator": {"simulator", "format"},
@@ -161,15 +152,10 @@ def check(src_root):
                         continue
                     target = target_unit(src_root, found)
                     where = f"src/{rel}:{number}: {match.group(0).strip()}"
-                    leaving = os.path.relpath(found, src_root).replace(os.sep, "/") in LEAVING_TOP.get(unit, ())
-                    if not leaving and not allowed(unit, target):
+                    if not allowed(unit, target):
                         faults.append(f"{where}: {unit} may not include {target}")
                     elif "/" not in name and unit not in APART:
                         faults.append(f"{where}: name the header's folder")
-    for unit, headers in LEAVING_TOP.items():
-        for header in sorted(headers):
-            if not os.path.isfile(os.path.join(src_root, header)):
-                faults.append(f"scripts/check_layers.py: LEAVING_TOP names src/{header}, which is gone: drop it")
     return faults
 
 

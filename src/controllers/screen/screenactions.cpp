@@ -17,7 +17,7 @@
 #include "controls/screentargets.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
-#include "mainwindow/multicopydialog.h"
+#include "dialogs/multicopy/multicopydialog.h"
 #include "controllers/screen/projecttree.h"
 #include "controllers/screen/scenecommands.h"
 #include "controllers/screen/screenhost.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "controllers/screen/scenekind.h"
 #include "controls/screentargets.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
 class SceneHost;
