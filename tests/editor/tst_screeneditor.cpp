@@ -10,7 +10,7 @@
 #include "core/startup.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
 #include "items/qelipsebasicitem.h"
@@ -179,13 +179,13 @@ void TestScreenEditor::clickRepaintsThePreviewAndShowsTheFields()
 
 void TestScreenEditor::init()
 {
-    for (VtlDrawTool *tool : std::as_const(VtlDrawTool::tools))
+    for (VtlDrawTool *tool : actions->tools().all())
         tool->endDrawing(scene);
     project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = 0;
-    VtlDrawTool::multiPointActive = 0;
+    actions->tools().currentType = 0;
+    actions->tools().multiPointActive = 0;
     project->compiling = false;
     englishUi = false;
 }
@@ -221,10 +221,10 @@ void TestScreenEditor::drawDragShapes()
     QGraphicsItem *older = drawRect(QRectF(500, 300, 50, 50));
     project->undoStack->clear();
 
-    VtlDrawTool::currentType = tool;
+    actions->tools().currentType = tool;
     drag(QPointF(100, 100), QPointF(300, 250));
 
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 2);
     QGraphicsItem *item = scene->selectedItems().value(0);
     QVERIFY(item);
@@ -240,7 +240,7 @@ void TestScreenEditor::drawDragShapes()
         own = line->mapRectToScene(line->path().controlPointRect());
     QCOMPARE(own, expected);
     // No rubber rectangle stays behind.
-    QCOMPARE(VtlDrawTool::findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
+    QCOMPARE(actions->tools().findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
 
     QCOMPARE(project->undoStack->count(), 1);
     const QRectF drawn = item->sceneBoundingRect();
@@ -265,7 +265,7 @@ void TestScreenEditor::drawPointShapes_data()
 void TestScreenEditor::drawPointShapes()
 {
     QFETCH(int, tool);
-    VtlDrawTool::currentType = tool;
+    actions->tools().currentType = tool;
     const QList<QPointF> clicks{{100, 100}, {200, 120}, {180, 220}};
     for (const QPointF &p : clicks) {
         moveTo(p);
@@ -274,13 +274,13 @@ void TestScreenEditor::drawPointShapes()
     }
     // A drawing action in the middle of the shape changes nothing.
     actions->OnDrawRect();
-    QCOMPARE(VtlDrawTool::currentType, tool);
+    QCOMPARE(actions->tools().currentType, tool);
     moveTo(QPointF(90, 200));
     press(QPointF(90, 200), Qt::RightButton);
     release(QPointF(90, 200), Qt::RightButton);
 
-    QCOMPARE(VtlDrawTool::currentType, 0);
-    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(actions->tools().currentType, 0);
+    QCOMPARE(actions->tools().multiPointActive, 0);
     QCOMPARE(shapes().size(), 1);
     QGraphicsItem *item = shapes().first();
     QPolygonF points;
@@ -303,12 +303,12 @@ void TestScreenEditor::drawPointShapes()
 void TestScreenEditor::drawFreeAndCurveLines()
 {
     // Free line: the press point and one point in four moves.
-    VtlDrawTool::currentType = VtlDrawTool::FreeLine;
+    actions->tools().currentType = VtlDrawTool::FreeLine;
     press(QPointF(50, 50));
     for (int i = 1; i <= 9; ++i)
         moveTo(QPointF(50 + 10 * i, 50 + 3 * i));
     release(QPointF(140, 77));
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 1);
     auto *free = dynamic_cast<QFreeLineBasicItem *>(shapes().first());
     QVERIFY(free);
@@ -318,7 +318,7 @@ void TestScreenEditor::drawFreeAndCurveLines()
     // Curve line: a click at A, a press at B dragged by 30 makes a cubic A..B.
     project->undoStack->clear();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = VtlDrawTool::LineCircle;
+    actions->tools().currentType = VtlDrawTool::LineCircle;
     const QPointF a(100, 300), b(200, 300);
     press(a);
     release(a);
@@ -328,8 +328,8 @@ void TestScreenEditor::drawFreeAndCurveLines()
     release(b + QPointF(30, 0));
     press(QPointF(300, 350), Qt::RightButton);
     release(QPointF(300, 350), Qt::RightButton);
-    QCOMPARE(VtlDrawTool::currentType, 0);
-    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(actions->tools().currentType, 0);
+    QCOMPARE(actions->tools().multiPointActive, 0);
     QCOMPARE(shapes().size(), 1);
     auto *curve = dynamic_cast<QLineCircleBasicItem *>(shapes().first());
     QVERIFY(curve);
@@ -461,7 +461,7 @@ void TestScreenEditor::resizeByEachHandle()
 // arc's rectangle as it was, and every handle ends where its item now puts it.
 void TestScreenEditor::arcAngleHandlesFollowTheirAngles()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Arc;
+    actions->tools().currentType = VtlDrawTool::Arc;
     drag(QPointF(100, 100), QPointF(300, 300));
     auto *arc = dynamic_cast<QArcItem *>(scene->selectedItems().value(0));
     QVERIFY(arc);
@@ -549,7 +549,7 @@ void TestScreenEditor::resizeGroupScalesChildren()
 
 void TestScreenEditor::reshapeLineAndPolygon()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Line;
+    actions->tools().currentType = VtlDrawTool::Line;
     drag(QPointF(100, 100), QPointF(300, 100));
     auto *line = dynamic_cast<QLineBasicItem *>(scene->selectedItems().value(0));
     QVERIFY(line);
@@ -561,7 +561,7 @@ void TestScreenEditor::reshapeLineAndPolygon()
     project->undoStack->undo();
     QCOMPARE(line->path(), before);
 
-    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    actions->tools().currentType = VtlDrawTool::Polygon;
     for (const QPointF &p : {QPointF(400, 100), QPointF(500, 100)}) {
         moveTo(p);
         press(p);
@@ -619,7 +619,7 @@ void TestScreenEditor::editsRefusedWhileCompiling()
     actions->changeItem_x();
     frame->fields[EditorHost::FieldWidth] = QStringLiteral("30");
     actions->changeItem_w();
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    actions->tools().currentType = VtlDrawTool::Rect;
     drag(QPointF(400, 300), QPointF(500, 400));
     QCOMPARE(rect->sceneBoundingRect(), r0);
     QCOMPARE(shapes().size(), 1);
@@ -629,7 +629,7 @@ void TestScreenEditor::editsRefusedWhileCompiling()
 
 void TestScreenEditor::statusTexts()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    actions->tools().currentType = VtlDrawTool::Polygon;
     for (const QPointF &p : {QPointF(100, 100), QPointF(200, 100)}) {
         moveTo(p);
         press(p);
@@ -856,7 +856,7 @@ void TestScreenEditor::typedGeometry()
     QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(100, 100));
 
     // A rounded rectangle is placed by its pen, as stored files expect.
-    VtlDrawTool::currentType = VtlDrawTool::RoundedRect;
+    actions->tools().currentType = VtlDrawTool::RoundedRect;
     drag(QPointF(300, 300), QPointF(400, 380));
     auto *rounded = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
     QVERIFY(rounded);
