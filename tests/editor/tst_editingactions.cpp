@@ -2,6 +2,7 @@
 // arrangement, keyboard editing, the clipboard (also across two processes), control creation
 // through a dialog and the property dialogs' replacement of an item. Each edit is one undo
 // step that undoes exactly.
+#include "common/sceneitems.h"
 #include "common/testenv.h"
 #include "common/testentry.h"
 #include "editor/editorfixture.h"
@@ -21,6 +22,7 @@
 #include "format/controlpara.h"
 #include "format/itemkinds.h"
 #include "items/itempropertyeditor.h"
+#include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -142,6 +144,8 @@ private slots:
     void shapeDialogs();
     void undoStepsRefreshTheFrame();
     void tableMoveUndo();
+    void eachEditorDrawsWithItsOwnTool();
+    void rubberRectangleGoesWithItsScene();
 
 private:
     QPoint at(QPointF p) const { return view->mapFromScene(p); }
@@ -1050,6 +1054,59 @@ void TestEditingActions::actionsTakeTheirHostBack()
     }
     QCOMPARE(f.scene->host(), &other);
     f.project.setSceneHost(nullptr);
+}
+
+// The tool in force is the editor's own: picking one in a second editor (another window or
+// project) leaves this one's, and a scene of no editor (a shape picker) picks with its own.
+void TestEditingActions::eachEditorDrawsWithItsOwnTool()
+{
+    EditorFixture other;
+    other.actions.OnDrawRect();
+    QCOMPARE(other.actions.tools().currentType, int(VtlDrawTool::Rect));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    QCOMPARE(SceneHost::standAlone()->tools().currentType, int(VtlDrawTool::Select));
+    // Here the drag is the select tool's rubber band: nothing is drawn.
+    drag(QPointF(100, 100), QPointF(200, 180));
+    QCOMPARE(shapes().size(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
+
+    actions->OnDrawEllipse();
+    drag(QPointF(100, 100), QPointF(200, 180));
+    QCOMPARE(shapes().size(), 1);
+    QCOMPARE(shapes().first()->type(), int(QElipseBasicItem::Type));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    // The other editor's rectangle tool still waits for its drag, its screen untouched.
+    QCOMPARE(other.actions.tools().currentType, int(VtlDrawTool::Rect));
+    QCOMPARE(other.project.undoStack->count(), 0);
+    QVERIFY(SceneItems::stored(other.scene).isEmpty());
+}
+
+// A screen deleted in the middle of a drag takes the tool's rubber rectangle with it; the
+// release that lands on the next screen ends the drag there.
+void TestEditingActions::rubberRectangleGoesWithItsScene()
+{
+    auto *doomed = new VtlDrawScene;
+    project->addScene(doomed);
+    doomed->setScreenRect(QRectF(0, 0, 800, 480));
+    view->setScene(doomed);
+    actions->OnDrawRect();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(QPointF(100, 100)));
+    QTest::mouseMove(view->viewport(), at(QPointF(150, 140)));
+    QTest::mouseMove(view->viewport(), at(QPointF(200, 180)));
+    VtlDrawTool *rect = actions->tools().findTool(VtlDrawTool::Rect);
+    QVERIFY(rect->rubberItem);
+    QCOMPARE(rect->rubberItem->scene(), doomed);
+
+    view->setScene(scene);
+    delete project->takeScene(int(project->sceneList.indexOf(doomed)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(QPointF(200, 180)));
+    QCOMPARE(rect->rubberItem, nullptr);
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    // The next drag draws and leaves no rubber rectangle behind.
+    actions->OnDrawRect();
+    drag(QPointF(300, 200), QPointF(400, 260));
+    QCOMPARE(rect->rubberItem, nullptr);
+    QVERIFY(!shapes().isEmpty());
 }
 
 static int runEditingActions(int argc, char **argv)
