@@ -67,6 +67,8 @@ private slots:
     void clickOnAGroupOffersUngroup();
     void ungroupOnlyForAUserGroup_data();
     void ungroupOnlyForAUserGroup();
+    void languageComboSwitchesControls_data();
+    void languageComboSwitchesControls();
     void clickRepaintsThePreviewAndShowsTheFields();
     void pointShapesGetVertexHandles_data();
     void pointShapesGetVertexHandles();
@@ -785,8 +787,49 @@ void TestScreenEditor::ungroupOnlyForAUserGroup()
     actions->OnSingleClickItem();
     QCOMPARE(frame->actionOn[EditorHost::UngroupAction], offered);
     const int steps = project->undoStack->count();
+    frame->actionOn[EditorHost::MultiCopyAction] = true;
     actions->OnDisGroupItem();
     QCOMPARE(project->undoStack->count(), steps + (offered ? 1 : 0));
+    // The group taken apart leaves several items: nothing to copy many times.
+    QCOMPARE(frame->actionOn[EditorHost::MultiCopyAction], !offered);
+}
+
+namespace {
+struct LanguageNoter : QItemGroup
+{
+    QList<int> seen;
+    void changeLanguage(int language) override { seen << language; }
+};
+} // namespace
+
+// The language combo switches every control, a one-language project's too; with no combo, or
+// before the project's texts are set up, it switches none.
+void TestScreenEditor::languageComboSwitchesControls_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("one language") << 1 << true << true;
+    QTest::newRow("three languages") << 3 << true << true;
+    QTest::newRow("no combo") << 0 << true << false;
+    QTest::newRow("texts not ready") << 3 << false << false;
+}
+
+void TestScreenEditor::languageComboSwitchesControls()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, ready);
+    QFETCH(bool, switched);
+    auto *control = new LanguageNoter;
+    scene->addItemWithZ(control, -1);
+    frame->languages = entries;
+    frame->language = entries - 1;
+    actions->languageTextsReady = ready;
+    actions->onFrmLanguageChange(frame->language);
+    QCOMPARE(control->seen, switched ? QList<int>{entries - 1} : QList<int>{});
+    actions->languageTextsReady = false;
+    frame->languages = 0;
+    frame->language = 0;
 }
 
 // Lines and polylines, of the screen's own and stand-alone, get a square on each point.
