@@ -1,6 +1,6 @@
 #include "controllers/screen/screenactions.h"
 
-#include "editor/scenehost.h"
+#include "editor/editorhost.h"
 #include "items/vtlitemdata.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
@@ -154,7 +154,7 @@ void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 } // namespace
 
 // The undo commands' view of the project's tree and editing view.
-class ScreenActions::TreeSide : public SceneHost
+class ScreenActions::TreeSide : public EditorHost
 {
 public:
     explicit TreeSide(ScreenActions &screens) : screens(screens) {}
@@ -175,7 +175,11 @@ public:
     void refreshTree() override { screens.tree.upDatetreeScreenItem(); }
     void repaintWindow() override { screens.PreviewWindow(); }
     void selectionClicked() override { screens.host.selectionClicked(); }
-    void enableUngroup() override { screens.host.enableUngroup(); }
+    void setActionEnabled(SelectionAction action, bool on) override
+    {
+        if (action == UngroupAction && on)
+            screens.host.enableUngroup();
+    }
 
 private:
     ScreenActions &screens;
@@ -213,7 +217,7 @@ ScreenActions::~ScreenActions()
 
 QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
 
-SceneHost &ScreenActions::treeSide() { return *commandsTree; }
+EditorHost &ScreenActions::treeSide() { return *commandsTree; }
 
 void ScreenActions::markModified()
 {
