@@ -14,8 +14,9 @@ layers below it, never a folder of its own layer or above):
     dialogs, gallery, macroeditor
                         property pages and dialogs, the picture gallery, the macro editor window
                         and its dialogs: they take the project
-    compiler, transfer, controllers/editor, controllers/plc, controllers/macro
+    compiler, transfer, controllers/editor, controllers/plc, controllers/macro, controllers/screen
                         the controllers: each subsystem's commands, working on the project
+                        (controllers/screen: the project tree and the screen and window commands)
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
 a unit of the controllers' layer.
@@ -38,7 +39,7 @@ LAYERS = [
     {"editor", "controls", "newproject"},
     {"project"},
     {"dialogs", "gallery", "macroeditor"},
-    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro"},
+    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen"},
     {"mainwindow", "app"},
 ]
 # Folders that may include less than their layer allows.
@@ -51,7 +52,7 @@ ONLY = {
 # property pages and dialogs take pictures from the gallery (gallery/imagelibrarydialog.h).
 PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
-SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro")
+SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen")
 
 APART = {
     "simulator": {"simulator", "format"},

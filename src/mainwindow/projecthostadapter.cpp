@@ -20,7 +20,7 @@
 #include "controllers/editor/editoractions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "transfer/transferactions.h"
 #include "ui_mainwindow.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/screenhost.h"
+#include "controllers/screen/screenhost.h"
 
 #include <QStringList>
 

@@ -1337,7 +1337,7 @@ void TstContract::alarmScreensRenamed()
         for (const auto &[index, renamed] : {std::pair{1, QStringLiteral("报警画面")}, std::pair{2, QStringLiteral("返回画面")}}) {
             name = renamed;
             screens.currentSceneIndex = index;
-            screens.newscreen_property();
+            screens.sceneProperty(SceneKind::Screen);
             QCOMPARE(panel.project().sceneList.at(index)->sceneName, renamed);
         }
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });

@@ -17,8 +17,8 @@
 #include "editor/vtldrawtools.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "ui_mainwindow.h"
 

@@ -37,7 +37,7 @@
 #include "items/vectorpicture.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "project/project.h"
 #include "project/projectactions.h"

@@ -21,8 +21,8 @@
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 
 #include <QAction>
 #include <QApplication>

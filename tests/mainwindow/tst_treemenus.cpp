@@ -271,16 +271,25 @@ void TestTreeMenus::entriesReachTheirCommands()
     auto *com1 = new QTreeWidgetItem(t.linkNode, QStringList("COM1"));
     auto *device = new QTreeWidgetItem(com1, QStringList("PLC"));
     const struct { const char *name; void (ProjectTree::*signal)(); } requests[] = {
-        {"newScreen", &ProjectTree::newScreenRequested},         {"newWindow", &ProjectTree::newWindowRequested},
-        {"startScreen", &ProjectTree::startScreenRequested},     {"openScreen", &ProjectTree::openScreenRequested},
-        {"deleteScreen", &ProjectTree::deleteScreenRequested},   {"screenProperty", &ProjectTree::screenPropertyRequested},
-        {"copyScreen", &ProjectTree::copyScreenRequested},       {"openWindow", &ProjectTree::openWindowRequested},
-        {"deleteWindow", &ProjectTree::deleteWindowRequested},   {"windowProperty", &ProjectTree::windowPropertyRequested},
-        {"copyWindow", &ProjectTree::copyWindowRequested},       {"start", &ProjectTree::startScreenActivated},
+        {"startScreen", &ProjectTree::startScreenRequested}, {"start", &ProjectTree::startScreenActivated},
     };
     for (const auto &r : requests) {
         const QString name = QString::fromLatin1(r.name);
         QObject::connect(&t, r.signal, [&f, name] { f.calls << name; });
+    }
+    // The screen and window requests, named by the kind they carry.
+    const struct { const char *screen, *window; void (ProjectTree::*signal)(SceneKind); } sceneRequests[] = {
+        {"newScreen", "newWindow", &ProjectTree::newSceneRequested},
+        {"openScreen", "openWindow", &ProjectTree::openSceneRequested},
+        {"deleteScreen", "deleteWindow", &ProjectTree::deleteSceneRequested},
+        {"screenProperty", "windowProperty", &ProjectTree::scenePropertyRequested},
+        {"copyScreen", "copyWindow", &ProjectTree::copySceneRequested},
+    };
+    for (const auto &r : sceneRequests) {
+        const QString screen = QString::fromLatin1(r.screen), window = QString::fromLatin1(r.window);
+        QObject::connect(&t, r.signal, [&f, screen, window](SceneKind kind) {
+            f.calls << (kind == SceneKind::Window ? window : screen);
+        });
     }
     QObject::connect(&t, &ProjectTree::sceneEntryActivated, [&f](const QString &text, bool home) {
         f.calls << QStringLiteral("entry %1 %2").arg(text).arg(int(home));

@@ -12,7 +12,7 @@
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "ui_mainwindow.h"
 #include "mainwindow/newprojecthostadapter.h"
 #include "mainwindow/projecthostadapter.h"
