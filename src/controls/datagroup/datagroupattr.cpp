@@ -1,11 +1,11 @@
 #include "controls/datagroup/datagroupattr.h"
 
-#include <QGraphicsScene>
 #include <QObject>
 #include <QRegularExpression>
 
 #include "core/defaultaddr.h"
 #include "controls/controlparts.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "items/vtlitemdata.h"
 
@@ -32,47 +32,24 @@ QVector<AddressRef> QTrendDataGroupAttr::addressList()
 
 TrendGridLook QTrendDataGroupAttr::gridLook() const
 {
-    TrendGridLook look;
-    look.variant = TrendGridLook::DataGroup;
-    look.background = m_BackgroundColor;
-    look.frame = m_FrameColor;
-    look.plot = m_BottomColor;
-    look.xEnd = m_SampleCount;
-    for (const TrendChannel &c : m_Channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = m_XYDisplay;
-    return look;
+    return TrendParts::gridLook(TrendGridLook::DataGroup, m_BackgroundColor, m_FrameColor, m_BottomColor,
+                                m_SampleCount, m_Channels, m_XYDisplay);
 }
 
 void QTrendDataGroupAttr::changeStatePicture(int show, int)
 {
-    static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scale(QStringLiteral("^YMainText([0-9]*[0-9][0-9]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const bool limitFromAddress = m_XYDisplay.m_Y_MaxSource == 1;
-    if (show == 0) {
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            const QString name = VtlItemData::name(child);
-            if (limitFromAddress && scale.match(name).hasMatch()) {
-                child->hide();
-                continue;
-            }
-            if (!pen.match(name).hasMatch())
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
-        m_compileBox.take(this);
-        return;
-    }
-    if (limitFromAddress) {
+    // The panel draws the scale numbers of a limit read from an address itself.
+    if (m_XYDisplay.m_Y_MaxSource == 1) {
         for (QGraphicsItem *child : childItems())
             if (scale.match(VtlItemData::name(child)).hasMatch())
-                child->show();
+                child->setVisible(show != 0);
+    }
+    if (show == 0) {
+        TrendParts::deleteParts(this, TrendParts::isSamplePen);
+        m_compileBox.take(this);
+        return;
     }
     ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), m_XYDisplay.m_X_Major, m_Channels);
 }

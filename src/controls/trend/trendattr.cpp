@@ -1,16 +1,10 @@
 #include "controls/trend/trendattr.h"
 
-#include <QDateTime>
-#include <QDebug>
-#include <QGraphicsScene>
 #include <QObject>
-#include <QPainterPath>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include "controls/trendparts/trendparts.h"
 #include "core/defaultaddr.h"
 #include "core/globals.h"
-#include "items/qfoldlineitem.h"
 #include "items/vtlitemdata.h"
 
 QTrendAttr::QTrendAttr(QGraphicsItem *parent)
@@ -18,7 +12,7 @@ QTrendAttr::QTrendAttr(QGraphicsItem *parent)
 {
 }
 
-int QTrendAttr::wordCount(int dataType) { return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1; }
+int QTrendAttr::wordCount(int dataType) { return TrendParts::valueWords(dataType); }
 
 QString QTrendAttr::typeName() const { return englishUi ? QObject::tr("Trend chart") : QObject::tr("趋势图"); }
 
@@ -34,58 +28,16 @@ QVector<AddressRef> QTrendAttr::addressList()
 
 TrendGridLook QTrendAttr::gridLook() const
 {
-    TrendGridLook look;
-    look.variant = TrendGridLook::Trend;
-    look.background = colorBack;
-    look.frame = colorFrame;
-    look.plot = colorFill;
-    look.xEnd = nSamplePoints;
-    for (const TrendChannel &c : channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = display;
-    return look;
+    return TrendParts::gridLook(TrendGridLook::Trend, colorBack, colorFrame, colorFill, nSamplePoints, channels, display);
 }
 
 void QTrendAttr::changeStatePicture(int show, int)
 {
     if (show == 0) {
-        static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            if (!pen.match(VtlItemData::name(child)).hasMatch())
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
+        TrendParts::deleteParts(this, TrendParts::isSamplePen);
         return;
     }
-    const QRectF box = sceneBoundingRect();
-    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
-    qDebug() << "QTrendAttr" << x << y << w << h;
-    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
-    const int x0 = int(x + 0.15 * w + 0.5);
-    const int y0 = int(y + 0.08 * h + 0.5);
-    const int major = display.m_X_Major;
-    const int steps = major <= 3 ? 4 : major;
-    const double step = major <= 3 ? 0.775 * w * 0.25 : 0.775 * w / major;
-    // A chart squeezed to no height still gets pens: the spreads are at least 1.
-    const quint32 firstSpread = quint32(qMax(1, int(0.76 * h)));
-    const quint32 spread = quint32(qMax(1, int(h)));
-    for (int i = 0; i < channels.size(); ++i) {
-        QPainterPath path;
-        path.moveTo(x0, y0 + int(random.generate() % firstSpread));
-        for (int k = 1; k <= steps; ++k)
-            path.lineTo(x0 + k * step, y0 + 0.76 * int(random.generate() % spread));
-        auto *line = new QFoldLineItem(path, nullptr);
-        line->setLineType(channels.at(i).nWidth);
-        line->setLineColor(channels.at(i).cColor);
-        line->setName(QStringLiteral("PenLine%1").arg(i));
-        line->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        addToGroup(line);
-    }
+    ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), display.m_X_Major, channels);
 }
 
 QGraphicsItem *QTrendAttr::Clone()

@@ -1,12 +1,10 @@
 #include "controls/xytrend/xytrend.h"
 
-#include <QDateTime>
-#include <QGraphicsScene>
 #include <QObject>
-#include <QRegularExpression>
 
 #include "core/defaultaddr.h"
 #include "controls/controlparts.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "items/vtlitemdata.h"
 
@@ -32,32 +30,14 @@ QVector<AddressRef> XYtrend::addressList()
 
 TrendGridLook XYtrend::gridLook() const
 {
-    TrendGridLook look;
-    look.variant = TrendGridLook::XYTrend;
-    look.background = m_BackgroundColor;
-    look.frame = m_FrameColor;
-    look.plot = m_BottomColor;
-    look.xEnd = m_XYDisplay.m_X_Max;
-    for (const TrendChannel &c : m_Channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = m_XYDisplay;
-    return look;
+    return TrendParts::gridLook(TrendGridLook::XYTrend, m_BackgroundColor, m_FrameColor, m_BottomColor,
+                                m_XYDisplay.m_X_Max, m_Channels, m_XYDisplay);
 }
 
 void XYtrend::changeStatePicture(int show, int)
 {
     if (show == 0) {
-        static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            if (!pen.match(VtlItemData::name(child)).hasMatch())
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
+        TrendParts::deleteParts(this, TrendParts::isSamplePen);
         m_compileBox.take(this);
         return;
     }
