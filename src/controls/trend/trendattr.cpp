@@ -33,11 +33,7 @@ TrendGridLook QTrendAttr::gridLook() const
 
 void QTrendAttr::changeStatePicture(int show, int)
 {
-    if (show == 0) {
-        TrendParts::deleteParts(this, TrendParts::isSamplePen);
-        return;
-    }
-    ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), display.m_X_Major, channels);
+    TrendParts::showSamplePens(this, show != 0, display.m_X_Major, channels);
 }
 
 QGraphicsItem *QTrendAttr::Clone()

@@ -21,15 +21,8 @@ QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIn
     const int pens = compiledChannels();
 
     addrRead.nLength = wordCount(nDataType);
-    TrendParts::CurveEntry curve;
+    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_TREND, pens, screenIndex, controlIndex, nDataType, nSampleTime);
     addrRead.compile(curve.read, TrendParts::monitorUse(), project.addresses());
-    curve.kind = KIND_TREND;
-    curve.channels = pens;
-    curve.screen = screenIndex;
-    curve.control = controlIndex;
-    curve.sampled = true;
-    curve.dataType = nDataType;
-    curve.sampleSeconds = nSampleTime;
     TrendParts::addCurveEntry(state, curve);
 
     QByteArray record = compileHeader(project, controlIndex, false, QString());

@@ -43,6 +43,14 @@ void deleteParts(QItemGroup *control, const std::function<bool(const QString &)>
     }
 }
 
+void showSamplePens(QItemGroup *control, bool show, int majors, const QVector<TrendChannel> &channels)
+{
+    if (show)
+        ControlPictureFactory::addSamplePens(control, control->sceneBoundingRect(), majors, channels);
+    else
+        deleteParts(control, isSamplePen);
+}
+
 bool isSamplePen(const QString &name)
 {
     static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
@@ -109,6 +117,19 @@ void putPens(const LeBuffer &record, const QVector<TrendChannel> &channels, int 
         record.putF64(pen + at.max, c.dMax);
         record.putF64(pen + at.min, c.dMin);
     }
+}
+
+CurveEntry sampledCurve(int kind, int channels, int screen, int control, int dataType, int sampleSeconds)
+{
+    CurveEntry entry;
+    entry.kind = kind;
+    entry.channels = channels;
+    entry.screen = screen;
+    entry.control = control;
+    entry.sampled = true;
+    entry.dataType = dataType;
+    entry.sampleSeconds = sampleSeconds;
+    return entry;
 }
 
 bool addCurveEntry(CompileState *state, const CurveEntry &entry)

@@ -6,9 +6,11 @@
 
 #include <functional>
 
+#include "controls/controlparts.h"
 #include "controls/controlpicturefactory.h"
 #include "core/compiledaddr.h"
 #include "core/trendrecords.h"
+#include "items/vtlitemdata.h"
 
 class LeBuffer;
 class QGraphicsItem;
@@ -36,8 +38,40 @@ TrendGridLook gridLook(TrendGridLook::Variant variant, const QColor &background,
 
 // Takes out of the control, and deletes, every part whose item name matches.
 void deleteParts(QItemGroup *control, const std::function<bool(const QString &name)> &matches);
-// The name of a sample pen the editor draws in place of the samples ("PenLine<n>").
+// The sample pens the editor draws in place of the samples: drawn anew when shown, taken
+// out when not.
+void showSamplePens(QItemGroup *control, bool show, int majors, const QVector<TrendChannel> &channels);
+// The name of a sample pen ("PenLine<n>").
 bool isSamplePen(const QString &name);
+
+// A copy of an X-Y trend or a data group with its parts, name, security and the settings the
+// two keep under the same names; the caller copies the rest. Null when no part was copied.
+template <class Chart>
+Chart *cloneSampled(Chart *from)
+{
+    auto *to = new Chart(nullptr);
+    ControlParts::cloneParts(from, to);
+    if (to->childItems().isEmpty()) {
+        delete to;
+        return nullptr;
+    }
+    to->setData(VtlItemData::Name, VtlItemData::name(from));
+    to->setSecurityInfo(from->securityInfo());
+    to->itemId = from->itemId;
+    to->m_ChannelCount = from->m_ChannelCount;
+    to->m_DataType = from->m_DataType;
+    to->m_TriggerAddr = from->m_TriggerAddr;
+    to->m_ReadAddr = from->m_ReadAddr;
+    to->m_SampleCount = from->m_SampleCount;
+    to->m_DrawPoints = from->m_DrawPoints;
+    to->m_DrawLine = from->m_DrawLine;
+    to->m_BackgroundColor = from->m_BackgroundColor;
+    to->m_FrameColor = from->m_FrameColor;
+    to->m_BottomColor = from->m_BottomColor;
+    to->m_Channels = from->m_Channels;
+    to->m_XYDisplay = from->m_XYDisplay;
+    return to;
+}
 
 // ---- Project stream ----
 
@@ -129,6 +163,8 @@ struct CurveEntry
     int sampleSeconds = 0;
     compiled_addr read;
 };
+// The entry of a sampled chart; its read address is compiled into it by the caller.
+CurveEntry sampledCurve(int kind, int channels, int screen, int control, int dataType, int sampleSeconds);
 // Adds the entry while the table has room; false when it has none (or there is no compile).
 bool addCurveEntry(CompileState *state, const CurveEntry &entry);
 

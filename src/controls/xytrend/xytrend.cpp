@@ -36,39 +36,19 @@ TrendGridLook XYtrend::gridLook() const
 
 void XYtrend::changeStatePicture(int show, int)
 {
-    if (show == 0) {
-        TrendParts::deleteParts(this, TrendParts::isSamplePen);
+    TrendParts::showSamplePens(this, show != 0, m_XYDisplay.m_X_Major, m_Channels);
+    // The compiled box is the chart's without the pens.
+    if (show == 0)
         m_compileBox.take(this);
-        return;
-    }
-    ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), m_XYDisplay.m_X_Major, m_Channels);
 }
 
 QGraphicsItem *XYtrend::Clone()
 {
-    auto *copy = new XYtrend(nullptr);
-    ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    auto *copy = TrendParts::cloneSampled(this);
+    if (!copy)
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
     copy->m_Reserved = m_Reserved;
-    copy->m_ChannelCount = m_ChannelCount;
-    copy->m_DataType = m_DataType;
-    copy->m_TriggerAddr = m_TriggerAddr;
-    copy->m_ReadAddr = m_ReadAddr;
     copy->m_ClearAddr = m_ClearAddr;
     copy->m_SampleTime = m_SampleTime;
-    copy->m_SampleCount = m_SampleCount;
-    copy->m_DrawPoints = m_DrawPoints;
-    copy->m_DrawLine = m_DrawLine;
-    copy->m_BackgroundColor = m_BackgroundColor;
-    copy->m_FrameColor = m_FrameColor;
-    copy->m_BottomColor = m_BottomColor;
-    copy->m_Channels = m_Channels;
-    copy->m_XYDisplay = m_XYDisplay;
-    copy->itemId = itemId;
     return copy;
 }

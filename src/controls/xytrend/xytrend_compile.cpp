@@ -22,15 +22,8 @@ QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex
     const int pens = compiledChannels();
 
     m_ReadAddr.nLength = TrendParts::valueWords(m_DataType);
-    TrendParts::CurveEntry curve;
+    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_XY_CURVE, pens, screenIndex, controlIndex, m_DataType, m_SampleTime);
     m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
-    curve.kind = KIND_XY_CURVE;
-    curve.channels = pens;
-    curve.screen = screenIndex;
-    curve.control = controlIndex;
-    curve.sampled = true;
-    curve.dataType = m_DataType;
-    curve.sampleSeconds = m_SampleTime;
     if (!TrendParts::addCurveEntry(state, curve) && state) {
         // The panel would show an empty chart: tell the user which control has no curve.
         state->warnings.append(englishUi
