@@ -327,11 +327,7 @@
     </message>
 </context>
 <context>
-    <name>DonutDlg</name>
-    <message>
-        <source>监控字地址</source>
-        <translation>Monitor word address</translation>
-    </message>
+    <name>ChartPageParts</name>
     <message>
         <source>柱状图</source>
         <translation>Bar Graph</translation>
@@ -343,6 +339,53 @@
     <message>
         <source>圆环</source>
         <translation>Ring</translation>
+    </message>
+    <message>
+        <source>数据属性</source>
+        <translation>Data Property</translation>
+    </message>
+    <message>
+        <source>监控字地址：</source>
+        <translation>Monitor word address:</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+</context>
+<context>
+    <name>DonutDlg</name>
+    <message>
+        <source>监控字地址</source>
+        <translation>Monitor word address</translation>
     </message>
     <message>
         <source>数据属性</source>
@@ -1369,58 +1412,6 @@
 <context>
     <name>QChartCommon</name>
     <message>
-        <source>柱状图</source>
-        <translation>Bar Graph</translation>
-    </message>
-    <message>
-        <source>仪表</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>圆环</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>数据属性</source>
-        <translation>Data Property</translation>
-    </message>
-    <message>
-        <source>16位正整数</source>
-        <translation>16-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>32位正整数</source>
-        <translation>32-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>16位整数</source>
-        <translation>16-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>32位整数</source>
-        <translation>32-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>16位BCD码</source>
-        <translation>16-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位BCD码</source>
-        <translation>32-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位浮点数</source>
-        <translation>32-Bit Float</translation>
-    </message>
-    <message>
-        <source>监控字地址：</source>
-        <translation>Monitor word address:</translation>
-    </message>
-    <message>
-        <source>数据类型：</source>
-        <translation>DataType:</translation>
-    </message>
-    <message>
         <source>显示范围</source>
         <translation>Show Range</translation>
     </message>
@@ -1593,58 +1584,6 @@
 </context>
 <context>
     <name>QChartMeter</name>
-    <message>
-        <source>柱状图</source>
-        <translation>Bar Graph</translation>
-    </message>
-    <message>
-        <source>仪表</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>圆环</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>数据属性</source>
-        <translation>Data Property</translation>
-    </message>
-    <message>
-        <source>16位正整数</source>
-        <translation>16-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>32位正整数</source>
-        <translation>32-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>16位整数</source>
-        <translation>16-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>32位整数</source>
-        <translation>32-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>16位BCD码</source>
-        <translation>16-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位BCD码</source>
-        <translation>32-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位浮点数</source>
-        <translation>32-Bit Float</translation>
-    </message>
-    <message>
-        <source>监控字地址：</source>
-        <translation>Monitor word address:</translation>
-    </message>
-    <message>
-        <source>数据类型：</source>
-        <translation>DataType:</translation>
-    </message>
     <message>
         <source>方向</source>
         <translation>Direction</translation>

@@ -3,6 +3,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/chart/donutdlg.h"
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
@@ -32,22 +33,10 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
 {
     setObjectName(QStringLiteral("QChartCommon"));
     resize(719, 476);
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
 
-    QGroupBox *data = DialogKit::group(this, "groupBox_4", tr("数据属性"));
-    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
-    Date_type = DialogKit::named<QComboBox>(data, "Date_type");
-    Date_type->setAutoFillBackground(false);
-    Date_type->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
-                         tr("32位BCD码"), tr("32位浮点数")});
-    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
+    QGroupBox *data = ChartPageParts::monitorGroup(this, "groupBox_4", "Date_type", &Monitor_Address,
+                                                   &Monitor_Address_EntryBtn, &Date_type);
 
     QGroupBox *shown = DialogKit::group(this, "groupBox_2", tr("显示范围"));
     min_numEdit = DialogKit::named<QLineEdit>(shown, "min_numEdit");
@@ -84,11 +73,6 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     twopoles_checkBox->setObjectName("twopoles_checkBox");
     twopoles_numEdit = DialogKit::named<QLineEdit>(this, "twopoles_numEdit");
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addWidget(data);
     columns->addWidget(shown);
@@ -384,22 +368,14 @@ ChartItem *QChartCmColor::buildPreview() const
 void QChartCmColor::showChart(ChartItem *chart)
 {
     m_scene->clear();
-    m_shown = chart;
-    m_scene->addItem(chart);
-    chart->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    chart->setFlag(QGraphicsItem::ItemIsMovable, false);
-    chart->setPos(chart->pos() - chart->sceneBoundingRect().topLeft());
+    m_shown = nullptr;
+    ChartPageParts::showInScene(m_scene, m_shown, chart, true);
 }
 
 ChartItem *QChartCmColor::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : buildPreview();
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
     m_previewBuilt = false;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return buildPreview(); });
 }
 
 void QChartCmColor::loadFromItem(ChartItem *chart)
@@ -516,23 +492,17 @@ void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
 
 void QChartCmColor::on_m_showcolorbtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_bar, &chosen, this))
-        setshowcolorbtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_bar, [this](const QColor &c) { setshowcolorbtnColor(c); });
 }
 
 void QChartCmColor::on_m_backgroudcolorbtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_body, &chosen, this))
-        setbackgroudbtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_body, [this](const QColor &c) { setbackgroudbtnColor(c); });
 }
 
 void QChartCmColor::on_m_shapecolorbtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_patternColor, &chosen, this))
-        setshapecolorbtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_patternColor, [this](const QColor &c) { setshapecolorbtnColor(c); });
 }
 
 void QChartCmColor::on_m_patterncmbox_currentIndexChanged(int index)

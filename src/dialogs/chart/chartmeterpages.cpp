@@ -3,6 +3,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/chart/donutdlg.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
@@ -91,21 +92,10 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
 {
     setObjectName(QStringLiteral("QChartMeter"));
     resize(660, 428);
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
 
-    QGroupBox *data = DialogKit::group(this, "groupBox_3", tr("数据属性"));
-    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
-    datatype_comboBox = DialogKit::named<QComboBox>(data, "datatype_comboBox");
-    datatype_comboBox->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
-                                 tr("32位BCD码"), tr("32位浮点数")});
-    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), datatype_comboBox);
+    QGroupBox *data = ChartPageParts::monitorGroup(this, "groupBox_3", "datatype_comboBox", &Monitor_Address,
+                                                   &Monitor_Address_EntryBtn, &datatype_comboBox);
 
     QGroupBox *direction = DialogKit::group(this, "groupBox_4", tr("方向"));
     direction_comboBox_2 = DialogKit::named<QComboBox>(direction, "direction_comboBox_2");
@@ -118,11 +108,6 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
     DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
     layout->addWidget(DialogKit::line(this));
@@ -333,27 +318,15 @@ ChartItem *QChartMeter::OnDrawMeter(const MeterDrawInfo &m)
 
 void QChartMeter::showChart(ChartItem *chart)
 {
-    if (m_shown) {
-        m_scene->removeItem(m_shown);
-        delete m_shown;
-    }
-    m_shown = chart;
     chart->setData(VtlItemData::Name, meter.sName);
-    m_scene->addItem(chart);
-    chart->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    chart->setFlag(QGraphicsItem::ItemIsMovable, false);
+    ChartPageParts::showInScene(m_scene, m_shown, chart, false);
 }
 
 void QChartMeter::OnReDrawMeter() { showChart(OnDrawMeter(meter)); }
 
 ChartItem *QChartMeter::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : OnDrawMeter(meter);
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return OnDrawMeter(meter); });
 }
 
 // ---------------------------------------------------------------- meter colour page
@@ -484,23 +457,17 @@ QString QChartMeColor::scaleColorText() const { return ColorText::colorToString(
 
 void QChartMeColor::on_m_showcolorbtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_pointer, &chosen, this))
-        setshowcolorbtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_pointer, [this](const QColor &c) { setshowcolorbtnColor(c); });
 }
 
 void QChartMeColor::on_m_backcolorbtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_back, &chosen, this))
-        setbackcolorbtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_back, [this](const QColor &c) { setbackcolorbtnColor(c); });
 }
 
 void QChartMeColor::on_m_ScaleColorBtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(m_scale, &chosen, this))
-        setScalebtnColor(chosen);
+    ChartPageParts::chooseColour(this, m_scale, [this](const QColor &c) { setScalebtnColor(c); });
 }
 
 void QChartMeColor::setshowcolorbtnColor(const QColor &colour)

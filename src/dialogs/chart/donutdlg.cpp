@@ -2,6 +2,7 @@
 
 #include "controls/chart/donutringitem.h"
 #include "core/globals.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/dialogkit.h"
 #include "items/qarcitem.h"
 #include "items/vtlitemdata.h"
@@ -38,12 +39,7 @@ void fillWidths(QComboBox *combo)
 DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
 {
     setObjectName(QStringLiteral("DonutDlg"));
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
     auto *line = new QFrame(this);
     line->setObjectName("line");
     line->setFrameShape(QFrame::HLine);
@@ -121,11 +117,6 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     m_Alpha->setValue(255);
     static_cast<QGridLayout *>(alpha->layout())->addWidget(m_Alpha, 0, 0);
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *left = new QVBoxLayout;
     left->addWidget(data);
     left->addWidget(range);
@@ -286,28 +277,11 @@ ChartItem *DonutDlg::buildPreview() const
     return chart;
 }
 
-void DonutDlg::rebuild()
-{
-    ChartItem *next = buildPreview();
-    if (m_shown) {
-        m_scene->removeItem(m_shown);
-        delete m_shown;
-    }
-    m_shown = next;
-    m_scene->addItem(m_shown);
-    m_shown->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    m_shown->setFlag(QGraphicsItem::ItemIsMovable, false);
-    m_shown->setPos(m_shown->pos() - m_shown->sceneBoundingRect().topLeft());
-}
+void DonutDlg::rebuild() { ChartPageParts::showInScene(m_scene, m_shown, buildPreview(), true); }
 
 ChartItem *DonutDlg::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : buildPreview();
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return buildPreview(); });
 }
 
 bool DonutDlg::savePage(DonutParams *p)
@@ -438,7 +412,6 @@ void DonutDlg::SetLineColor(const QColor &colour)
 
 void DonutDlg::on_LineColorBtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(LineColorBtn->palette().color(QPalette::Window), &chosen, this))
-        SetLineColor(chosen);
+    ChartPageParts::chooseColour(this, LineColorBtn->palette().color(QPalette::Window),
+                                 [this](const QColor &c) { SetLineColor(c); });
 }
