@@ -38,11 +38,9 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     QGroupBox *data = ChartPageParts::monitorGroup(this, "groupBox_4", "Date_type", &Monitor_Address,
                                                    &Monitor_Address_EntryBtn, &Date_type);
 
-    QGroupBox *shown = DialogKit::group(this, "groupBox_2", tr("显示范围"));
-    min_numEdit = DialogKit::named<QLineEdit>(shown, "min_numEdit");
-    max_numEdit = DialogKit::named<QLineEdit>(shown, "max_numEdit");
-    DialogKit::row(shown, 0, DialogKit::label(shown, "label_31", tr("最小值：")), min_numEdit);
-    DialogKit::row(shown, 1, DialogKit::label(shown, "label_32", tr("最大值：")), max_numEdit);
+    QGroupBox *shown = ChartPageParts::rangeRows(this, "groupBox_2", tr("显示范围"),
+                                                 {"min_numEdit", "label_31", tr("最小值："), &min_numEdit},
+                                                 {"max_numEdit", "label_32", tr("最大值："), &max_numEdit});
 
     QGroupBox *source = DialogKit::group(this, "groupBox", tr("源范围"));
     range_Combox = DialogKit::named<QComboBox>(source, "range_Combox");
@@ -270,13 +268,10 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartCmColor"));
     resize(530, 303);
-    QGroupBox *fill = DialogKit::group(this, "groupBox", tr("填充"));
-    m_showcolorbtn = DialogKit::named<QPushButton>(fill, "m_showcolorbtn");
-    m_backgroudcolorbtn = DialogKit::named<QPushButton>(fill, "m_backgroudcolorbtn");
-    QLabel *barLabel = DialogKit::label(fill, "label", tr("边框色："));
-    QLabel *bodyLabel = DialogKit::label(fill, "label_3", tr("背景色："));
-    DialogKit::row(fill, 0, barLabel, m_showcolorbtn);
-    DialogKit::row(fill, 1, bodyLabel, m_backgroudcolorbtn);
+    QLabel *barLabel = nullptr, *bodyLabel = nullptr;
+    QGroupBox *fill = ChartPageParts::colourRows(this, "groupBox", tr("填充"),
+                                                 {"m_showcolorbtn", "label", tr("边框色："), &m_showcolorbtn, &barLabel},
+                                                 {"m_backgroudcolorbtn", "label_3", tr("背景色："), &m_backgroudcolorbtn, &bodyLabel});
 
     QGroupBox *preview = DialogKit::group(this, "groupBox_2", tr("预览"));
     auto *view = DialogKit::named<QGraphicsView>(preview, "MainView");
@@ -314,9 +309,9 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
     DialogKit::plainSwatch.show(m_backgroudcolorbtn, m_body);
     DialogKit::plainSwatch.show(m_shapecolorbtn, m_patternColor);
 
-    connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_showcolorbtn_clicked);
-    connect(m_backgroudcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_backgroudcolorbtn_clicked);
-    connect(m_shapecolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_shapecolorbtn_clicked);
+    ChartPageParts::colourButton(m_showcolorbtn, this, &m_bar, [this](const QColor &c) { setshowcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_backgroudcolorbtn, this, &m_body, [this](const QColor &c) { setbackgroudbtnColor(c); });
+    ChartPageParts::colourButton(m_shapecolorbtn, this, &m_patternColor, [this](const QColor &c) { setshapecolorbtnColor(c); });
     connect(m_patterncmbox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_m_patterncmbox_currentIndexChanged);
     connect(direct_Combobox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_direct_Combobox_currentIndexChanged);
     m_constructed = true;
@@ -488,21 +483,6 @@ void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
     DialogKit::plainSwatch.show(m_shapecolorbtn, colour);
     if (m_previewBuilt)
         reDrawBar();
-}
-
-void QChartCmColor::on_m_showcolorbtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_bar, [this](const QColor &c) { setshowcolorbtnColor(c); });
-}
-
-void QChartCmColor::on_m_backgroudcolorbtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_body, [this](const QColor &c) { setbackgroudbtnColor(c); });
-}
-
-void QChartCmColor::on_m_shapecolorbtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_patternColor, [this](const QColor &c) { setshapecolorbtnColor(c); });
 }
 
 void QChartCmColor::on_m_patterncmbox_currentIndexChanged(int index)

@@ -102,11 +102,9 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     direction_comboBox_2->addItems({tr("顺时针"), tr("逆时针")});
     DialogKit::row(direction, 0, DialogKit::label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
 
-    QGroupBox *range = DialogKit::group(this, "groupBox", tr("显示范围"));
-    min_spinBox = DialogKit::named<QLineEdit>(range, "min_spinBox");
-    max_spinBox = DialogKit::named<QLineEdit>(range, "max_spinBox");
-    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
-    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = ChartPageParts::rangeRows(this, "groupBox", tr("显示范围"),
+                                                 {"min_spinBox", "label_30", tr("最小值："), &min_spinBox},
+                                                 {"max_spinBox", "label_29", tr("最大值："), &max_spinBox});
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
@@ -335,13 +333,10 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartMeColor"));
     resize(607, 281);
-    QGroupBox *colours = DialogKit::group(this, "groupBox", tr("颜色"));
-    m_showcolorbtn = DialogKit::named<QPushButton>(colours, "m_showcolorbtn");
-    m_backcolorbtn = DialogKit::named<QPushButton>(colours, "m_backcolorbtn");
-    QLabel *pointerLabel = DialogKit::label(colours, "label", tr("显示颜色："));
-    QLabel *backLabel = DialogKit::label(colours, "label_2", tr("背景颜色："));
-    DialogKit::row(colours, 0, pointerLabel, m_showcolorbtn);
-    DialogKit::row(colours, 1, backLabel, m_backcolorbtn);
+    QLabel *pointerLabel = nullptr, *backLabel = nullptr;
+    QGroupBox *colours = ChartPageParts::colourRows(this, "groupBox", tr("颜色"),
+                                                    {"m_showcolorbtn", "label", tr("显示颜色："), &m_showcolorbtn, &pointerLabel},
+                                                    {"m_backcolorbtn", "label_2", tr("背景颜色："), &m_backcolorbtn, &backLabel});
 
     QGroupBox *other = DialogKit::group(this, "groupBox_2", tr("其他"));
     m_PointTypecbBox = DialogKit::named<QComboBox>(other, "m_PointTypecbBox");
@@ -387,9 +382,9 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
     layout->addLayout(scales);
     layout->addStretch();
 
-    connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartMeColor::on_m_showcolorbtn_clicked);
-    connect(m_backcolorbtn, &QPushButton::clicked, this, &QChartMeColor::on_m_backcolorbtn_clicked);
-    connect(m_ScaleColorBtn, &QPushButton::clicked, this, &QChartMeColor::on_m_ScaleColorBtn_clicked);
+    ChartPageParts::colourButton(m_showcolorbtn, this, &m_pointer, [this](const QColor &c) { setshowcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_backcolorbtn, this, &m_back, [this](const QColor &c) { setbackcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_ScaleColorBtn, this, &m_scale, [this](const QColor &c) { setScalebtnColor(c); });
     connect(m_PointTypecbBox, &QComboBox::currentIndexChanged, this, &QChartMeColor::on_m_PointTypecbBox_currentIndexChanged);
     connect(m_load_shape, &QComboBox::currentIndexChanged, this, &QChartMeColor::on_m_load_shape_currentIndexChanged);
     connect(m_ShowScalevalueCkBox, &QCheckBox::clicked, this, &QChartMeColor::on_m_ShowScalevalueCkBox_clicked);
@@ -454,21 +449,6 @@ bool QChartMeColor::isShowScaleChecked() const { return m_ShowScalevalueCkBox->i
 int QChartMeColor::mainScaleCount() const { return m_mainScaleSpBox->value(); }
 int QChartMeColor::subScaleCount() const { return m_SubSgroupBox->isChecked() ? m_subScaleSpinBox->value() : 0; }
 QString QChartMeColor::scaleColorText() const { return ColorText::colorToString(m_scale); }
-
-void QChartMeColor::on_m_showcolorbtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_pointer, [this](const QColor &c) { setshowcolorbtnColor(c); });
-}
-
-void QChartMeColor::on_m_backcolorbtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_back, [this](const QColor &c) { setbackcolorbtnColor(c); });
-}
-
-void QChartMeColor::on_m_ScaleColorBtn_clicked()
-{
-    ChartPageParts::chooseColour(this, m_scale, [this](const QColor &c) { setScalebtnColor(c); });
-}
 
 void QChartMeColor::setshowcolorbtnColor(const QColor &colour)
 {

@@ -55,11 +55,40 @@ QGroupBox *monitorGroup(QWidget *page, const char *groupName, const char *typeNa
     return group;
 }
 
+QGroupBox *colourRows(QWidget *page, const char *groupName, const QString &title, const ColourRow &first,
+                      const ColourRow &second)
+{
+    QGroupBox *group = DialogKit::group(page, groupName, title);
+    *first.made = DialogKit::named<QPushButton>(group, first.button);
+    *second.made = DialogKit::named<QPushButton>(group, second.button);
+    *first.madeLabel = DialogKit::label(group, first.label, first.text);
+    *second.madeLabel = DialogKit::label(group, second.label, second.text);
+    DialogKit::row(group, 0, *first.madeLabel, *first.made);
+    DialogKit::row(group, 1, *second.madeLabel, *second.made);
+    return group;
+}
+
+QGroupBox *rangeRows(QWidget *page, const char *groupName, const QString &title, const EditRow &min, const EditRow &max)
+{
+    QGroupBox *group = DialogKit::group(page, groupName, title);
+    *min.made = DialogKit::named<QLineEdit>(group, min.edit);
+    *max.made = DialogKit::named<QLineEdit>(group, max.edit);
+    DialogKit::row(group, 0, DialogKit::label(group, min.label, min.text), *min.made);
+    DialogKit::row(group, 1, DialogKit::label(group, max.label, max.text), *max.made);
+    return group;
+}
+
 void chooseColour(QWidget *page, const QColor &current, const std::function<void(const QColor &)> &take)
 {
     QColor chosen;
     if (DialogKit::chooseColor(current, &chosen, page))
         take(chosen);
+}
+
+void colourButton(QPushButton *button, QWidget *page, const QColor *current,
+                  const std::function<void(const QColor &)> &take)
+{
+    QObject::connect(button, &QPushButton::clicked, page, [page, current, take] { chooseColour(page, *current, take); });
 }
 
 void showInScene(QGraphicsScene *scene, ChartItem *&shown, ChartItem *next, bool toOrigin)

@@ -62,13 +62,9 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     DialogKit::row(data, 0, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
     DialogKit::row(data, 1, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
 
-    QGroupBox *range = DialogKit::group(this, "groupBox_6", tr("显示范围"));
-    min_spinBox = new QLineEdit(range);
-    min_spinBox->setObjectName("min_spinBox");
-    max_spinBox = new QLineEdit(range);
-    max_spinBox->setObjectName("max_spinBox");
-    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
-    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = ChartPageParts::rangeRows(this, "groupBox_6", tr("显示范围"),
+                                                 {"min_spinBox", "label_30", tr("最小值："), &min_spinBox},
+                                                 {"max_spinBox", "label_29", tr("最大值："), &max_spinBox});
 
     QGroupBox *shape = DialogKit::group(this, "groupBox_3", tr("属性"));
     drawCirclecRadio = new QRadioButton(tr("画圆环"), shape);
