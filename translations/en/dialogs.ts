@@ -1620,18 +1620,6 @@
 <context>
     <name>QDataGroup</name>
     <message>
-        <source>通道设置</source>
-        <translation>Channel Settings</translation>
-    </message>
-    <message>
-        <source>显示设置</source>
-        <translation>Display settings</translation>
-    </message>
-    <message>
-        <source>权限设置</source>
-        <translation>PermissionSet</translation>
-    </message>
-    <message>
         <source>数据群组</source>
         <translation>Data Group</translation>
     </message>
@@ -2630,18 +2618,6 @@
 <context>
     <name>QTrend</name>
     <message>
-        <source>通道设置</source>
-        <translation>Channel Settings</translation>
-    </message>
-    <message>
-        <source>显示设置</source>
-        <translation>Display settings</translation>
-    </message>
-    <message>
-        <source>权限设置</source>
-        <translation>PermissionSet</translation>
-    </message>
-    <message>
         <source>趋势图</source>
         <translation>Trend Chart</translation>
     </message>
@@ -3418,7 +3394,7 @@
     </message>
 </context>
 <context>
-    <name>XYTrendDlg</name>
+    <name>TrendDialog</name>
     <message>
         <source>通道设置</source>
         <translation>Channel Settings</translation>
@@ -3431,6 +3407,9 @@
         <source>权限设置</source>
         <translation>PermissionSet</translation>
     </message>
+</context>
+<context>
+    <name>XYTrendDlg</name>
     <message>
         <source>X-Y曲线</source>
         <translation>X-Y Trend</translation>

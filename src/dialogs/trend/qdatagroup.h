@@ -22,7 +22,6 @@ public:
     QTrendDataGroupAttr *takeResult();
     QTrendDataGroupAttr *newItem() const;
 
-    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();

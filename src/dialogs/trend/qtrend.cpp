@@ -5,11 +5,9 @@
 #include "controls/trend/trendattr.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "core/vtldialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
-#include "editor/itemdialogs.h"
 
 #include <memory>
 
@@ -22,18 +20,11 @@ QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
     m_GenPage = new XYTrendGenDlg(project);
     m_XYPage = new QXYTrendChartXYDlg(this);
     // A trend chart only has the show permission.
-    auto *security = new SecurityWidget(project, this);
-    addPages(ui->tabWidget, m_GenPage, englishUi ? tr("ChannelSet") : tr("通道设置"),
-             m_XYPage, englishUi ? tr("DisplaySet") : tr("显示设置"),
-             security, englishUi ? tr("PermissionSet") : tr("权限设置"));
-    setWindowTitle(englishUi ? tr("Trend") : tr("趋势图"));
-
-    showPreview(ui->graphicsView_3, QStringLiteral(":/standardtool/images/trend.png"));
-
-    const auto *control = dynamic_cast<const QTrendAttr *>(item);
+    const auto *control = setUp<QTrendAttr>(ui->tabWidget, m_GenPage, m_XYPage, new SecurityWidget(project, this),
+                                            englishUi ? tr("Trend") : tr("趋势图"), ui->graphicsView_3,
+                                            QStringLiteral(":/standardtool/images/trend.png"), item);
     m_GenPage->loadFromItem(control);
     m_XYPage->loadXYDisplay(control ? control->display : XYDisplay());
-    security->loadFromItem(control ? item : nullptr);
     m_XYPage->showXRangeGroup();
 }
 
@@ -70,13 +61,3 @@ void QTrend::on_accept_clicked()
 }
 
 void QTrend::on_help_clicked() { HelpRequest::show(parentWidget(), 113); }
-
-void QTrend::registerDialogs()
-{
-    ItemDialogs::setControlDialog(KIND_TREND, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        QTrend dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}

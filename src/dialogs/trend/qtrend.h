@@ -22,8 +22,6 @@ public:
     QTrendAttr *takeResult();
     QTrendAttr *newItem() const;
 
-    // Registers the dialog for the trend chart kind.
-    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();

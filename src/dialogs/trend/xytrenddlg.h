@@ -22,8 +22,6 @@ public:
     XYtrend *takeResult();
     XYtrend *newItem() const;
 
-    // Registers the dialog for the X-Y trend kind.
-    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();
