@@ -8,7 +8,9 @@
 #include "controls/xytrend/xytrend.h"
 #include "core/colorbutton.h"
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
+#include "dialogs/trend/qdatagroup.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/trenddialogs.h"
@@ -153,6 +155,7 @@ private slots:
     void englishTitles();
     void registeredForBothKinds();
     void channelPickedOfAnEmptyList();
+    void helpOpensTheKindsPage();
 };
 
 void TestTrendDialogs::newXYTrendAtOnce()
@@ -513,5 +516,21 @@ void TestTrendDialogs::channelPickedOfAnEmptyList()
     QCOMPARE(t->m_Channels.at(0).dMax, TrendChannel().dMax);
 }
 
+// The help button of each dialog asks for the page of its own kind.
+void TestTrendDialogs::helpOpensTheKindsPage()
+{
+    PageFixture f;
+    QList<int> topics;
+    HelpRequest::setHandler([&topics](QWidget *, int topic) { topics << topic; });
+    QTrend trend(nullptr, f.project, nullptr);
+    XYTrendDlg xy(nullptr, f.project, nullptr);
+    QDataGroup group(nullptr, f.project, nullptr);
+    for (QDialog *d : std::initializer_list<QDialog *>{&trend, &xy, &group})
+        d->findChild<QPushButton *>(QStringLiteral("help"))->click();
+    HelpRequest::setHandler({});
+    QCOMPARE(topics, QList<int>({113, 40, 14}));
+}
+
 VTL_TEST_MAIN(TestTrendDialogs)
 #include "tst_trenddialogs.moc"
+

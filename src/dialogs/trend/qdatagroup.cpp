@@ -4,7 +4,6 @@
 
 #include "controls/datagroup/datagroupattr.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/datagroupgendlg.h"
 #include "dialogs/trend/qdatagroupchartxydlg.h"
@@ -12,7 +11,7 @@
 #include <memory>
 
 QDataGroup::QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::QDataGroup)
+    : TrendDialogPages(parent, 14), ui(new Ui::QDataGroup)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -30,9 +29,6 @@ QDataGroup::QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent)
 }
 
 QDataGroup::~QDataGroup() { delete ui; }
-
-QTrendDataGroupAttr *QDataGroup::takeResult() { return static_cast<QTrendDataGroupAttr *>(takeItem()); }
-QTrendDataGroupAttr *QDataGroup::newItem() const { return static_cast<QTrendDataGroupAttr *>(builtItem()); }
 
 void QDataGroup::on_accept_clicked()
 {
@@ -52,4 +48,3 @@ void QDataGroup::on_accept_clicked()
     finish(std::move(control));
 }
 
-void QDataGroup::on_help_clicked() { HelpRequest::show(parentWidget(), 14); }

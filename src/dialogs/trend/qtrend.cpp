@@ -4,7 +4,6 @@
 
 #include "controls/trend/trendattr.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
@@ -12,7 +11,7 @@
 #include <memory>
 
 QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::QTrend)
+    : TrendDialogPages(parent, 113), ui(new Ui::QTrend)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -29,9 +28,6 @@ QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
 }
 
 QTrend::~QTrend() { delete ui; }
-
-QTrendAttr *QTrend::takeResult() { return static_cast<QTrendAttr *>(takeItem()); }
-QTrendAttr *QTrend::newItem() const { return static_cast<QTrendAttr *>(builtItem()); }
 
 void QTrend::on_accept_clicked()
 {
@@ -60,4 +56,3 @@ void QTrend::on_accept_clicked()
     finish(std::move(control));
 }
 
-void QTrend::on_help_clicked() { HelpRequest::show(parentWidget(), 113); }

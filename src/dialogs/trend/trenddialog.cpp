@@ -1,6 +1,7 @@
 #include "dialogs/trend/trenddialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/trendpreview.h"
 #include "items/qitemgroup.h"
@@ -9,7 +10,10 @@
 #include <QGraphicsView>
 #include <QTabWidget>
 
-TrendDialog::TrendDialog(QWidget *parent) : QDialog(parent), m_PreviewScene(new QGraphicsScene) {}
+TrendDialog::TrendDialog(QWidget *parent, int helpTopic)
+    : QDialog(parent), m_PreviewScene(new QGraphicsScene), m_HelpTopic(helpTopic)
+{
+}
 
 TrendDialog::~TrendDialog()
 {
@@ -57,3 +61,5 @@ bool TrendDialog::savePermission(QItemGroup *control)
 }
 
 void TrendDialog::on_cancel_clicked() { done(QDialog::Rejected); }
+
+void TrendDialog::on_help_clicked() { HelpRequest::show(parentWidget(), m_HelpTopic); }

@@ -24,9 +24,11 @@ public:
 
 public slots:
     void on_cancel_clicked();
+    void on_help_clicked();
 
 protected:
-    explicit TrendDialog(QWidget *parent);
+    // helpTopic: the help page of the control's kind.
+    TrendDialog(QWidget *parent, int helpTopic);
 
     void addPages(QTabWidget *tabs, QWidget *channels, QWidget *axes, SecurityWidget *security);
     void showPreview(QGraphicsView *view, const QString &picture);
@@ -62,19 +64,23 @@ private:
     void loadPermission(QGraphicsItem *item);
 
     QGraphicsScene *m_PreviewScene;
+    int m_HelpTopic;
     SecurityWidget *m_SecurityPage = nullptr;
     QGraphicsItem *m_NewItem = nullptr;
 };
 
-// The dialog with its channel and axis pages, as the tabs show them.
-template <typename ChannelPage, typename AxisPage> class TrendDialogPages : public TrendDialog
+// The dialog with its channel and axis pages, as the tabs show them, and the Control it builds.
+template <typename ChannelPage, typename AxisPage, typename Control> class TrendDialogPages : public TrendDialog
 {
 public:
     ChannelPage *channelPage() const { return m_GenPage; }
     AxisPage *axisPage() const { return m_XYPage; }
+    // The control of the last accept, owned by the caller from here on.
+    Control *takeResult() { return static_cast<Control *>(takeItem()); }
+    Control *newItem() const { return static_cast<Control *>(builtItem()); }
 
 protected:
-    explicit TrendDialogPages(QWidget *parent) : TrendDialog(parent) {}
+    TrendDialogPages(QWidget *parent, int helpTopic) : TrendDialog(parent, helpTopic) {}
 
     ChannelPage *m_GenPage = nullptr;
     AxisPage *m_XYPage = nullptr;

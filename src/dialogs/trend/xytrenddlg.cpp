@@ -4,7 +4,6 @@
 
 #include "controls/xytrend/xytrend.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
@@ -12,7 +11,7 @@
 #include <memory>
 
 XYTrendDlg::XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::XYTrendDlg)
+    : TrendDialogPages(parent, 40), ui(new Ui::XYTrendDlg)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -29,9 +28,6 @@ XYTrendDlg::XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent)
 
 XYTrendDlg::~XYTrendDlg() { delete ui; }
 
-XYtrend *XYTrendDlg::takeResult() { return static_cast<XYtrend *>(takeItem()); }
-XYtrend *XYTrendDlg::newItem() const { return static_cast<XYtrend *>(builtItem()); }
-
 void XYTrendDlg::on_accept_clicked()
 {
     dropItem();
@@ -47,4 +43,3 @@ void XYTrendDlg::on_accept_clicked()
     finish(std::move(control));
 }
 
-void XYTrendDlg::on_help_clicked() { HelpRequest::show(parentWidget(), 40); }
