@@ -10,8 +10,7 @@
 #include "items/vtlitemdata.h"
 
 QTrendDataGroupAttr::QTrendDataGroupAttr(QGraphicsItem *parent)
-    : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
-      m_SampleAddr(internalWordAddr())
+    : SampledChart(parent, QColor(0, 0, 255), QColor(0, 0, 255)), m_SampleAddr(internalWordAddr())
 {
 }
 
@@ -32,8 +31,7 @@ QVector<AddressRef> QTrendDataGroupAttr::addressList()
 
 TrendGridLook QTrendDataGroupAttr::gridLook() const
 {
-    return TrendParts::gridLook(TrendGridLook::DataGroup, m_BackgroundColor, m_FrameColor, m_BottomColor,
-                                m_SampleCount, m_Channels, m_XYDisplay);
+    return sampledLook(TrendGridLook::DataGroup, m_SampleCount);
 }
 
 void QTrendDataGroupAttr::changeStatePicture(int show, int)
@@ -46,7 +44,7 @@ void QTrendDataGroupAttr::changeStatePicture(int show, int)
             if (scale.match(VtlItemData::name(child)).hasMatch())
                 child->setVisible(show != 0);
     }
-    TrendParts::showSamplePens(this, show != 0, m_XYDisplay.m_X_Major, m_Channels);
+    showSamplePens(show != 0);
     // The compiled box is the chart's without the pens.
     if (show == 0)
         m_compileBox.take(this);
@@ -54,7 +52,7 @@ void QTrendDataGroupAttr::changeStatePicture(int show, int)
 
 QGraphicsItem *QTrendDataGroupAttr::Clone()
 {
-    auto *copy = TrendParts::cloneSampled(this);
+    auto *copy = cloneSampled<QTrendDataGroupAttr>();
     if (!copy)
         return nullptr;
     copy->m_SampleAddr = m_SampleAddr;

@@ -8,7 +8,7 @@
 #include "items/vtlitemdata.h"
 
 QTrendAttr::QTrendAttr(QGraphicsItem *parent)
-    : QVisableItem(parent), addrTrigger(internalBitAddr()), addrRead(internalWordAddr()), addrClear(internalBitAddr())
+    : SampledChart(parent, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
 {
 }
 
@@ -19,21 +19,21 @@ QString QTrendAttr::typeName() const { return englishUi ? QObject::tr("Trend cha
 QVector<AddressRef> QTrendAttr::addressList()
 {
     QVector<AddressRef> list = QVisableItem::addressList();
-    list.append({&addrTrigger, englishUi ? QObject::tr("trigger addr") : QObject::tr("触发地址"), 0});
-    list.append({&addrRead, englishUi ? QObject::tr("Read addr") : QObject::tr("读取地址"), 0});
-    list.append({&addrClear, englishUi ? QObject::tr("Delete addr") : QObject::tr("清除地址"), 0});
+    list.append({&m_TriggerAddr, englishUi ? QObject::tr("trigger addr") : QObject::tr("触发地址"), 0});
+    list.append({&m_ReadAddr, englishUi ? QObject::tr("Read addr") : QObject::tr("读取地址"), 0});
+    list.append({&m_ClearAddr, englishUi ? QObject::tr("Delete addr") : QObject::tr("清除地址"), 0});
     m_addressCache = list;
     return list;
 }
 
 TrendGridLook QTrendAttr::gridLook() const
 {
-    return TrendParts::gridLook(TrendGridLook::Trend, colorBack, colorFrame, colorFill, nSamplePoints, channels, display);
+    return sampledLook(TrendGridLook::Trend, m_SampleCount);
 }
 
 void QTrendAttr::changeStatePicture(int show, int)
 {
-    TrendParts::showSamplePens(this, show != 0, display.m_X_Major, channels);
+    showSamplePens(show != 0);
 }
 
 QGraphicsItem *QTrendAttr::Clone()
@@ -50,21 +50,10 @@ QGraphicsItem *QTrendAttr::Clone()
     }
     copy->setData(VtlItemData::Name, VtlItemData::name(this));
     copy->setSecurityInfo(m_security);
-    copy->bLeftToRight = bLeftToRight;
-    copy->nDataType = nDataType;
-    copy->addrTrigger = addrTrigger;
-    copy->addrRead = addrRead;
-    copy->addrClear = addrClear;
-    copy->nSampleTime = nSampleTime;
-    copy->nSamplePoints = nSamplePoints;
-    copy->bDrawPoints = bDrawPoints;
-    copy->nChannelCount = nChannelCount;
-    copy->bDrawLine = bDrawLine;
-    copy->colorBack = colorBack;
-    copy->colorFrame = colorFrame;
-    copy->colorFill = colorFill;
-    copy->channels = channels;
-    copy->display = display;
+    copy->m_LeftToRight = m_LeftToRight;
+    copy->m_ClearAddr = m_ClearAddr;
+    copy->m_SampleTime = m_SampleTime;
+    copySampling(copy);
     copy->itemId = itemId;
     return copy;
 }

@@ -12,7 +12,7 @@
 
 int QTrendAttr::compiledChannels() const
 {
-    return TrendParts::compiledChannels(nChannelCount, int(channels.size()), CTL_TREND_MAX_PENS);
+    return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_TREND_MAX_PENS);
 }
 
 QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state)
@@ -20,27 +20,27 @@ QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIn
     const QRectF box = sceneBoundingRect();
     const int pens = compiledChannels();
 
-    addrRead.nLength = wordCount(nDataType);
-    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_TREND, pens, screenIndex, controlIndex, nDataType, nSampleTime);
-    addrRead.compile(curve.read, TrendParts::monitorUse(), project.addresses());
+    m_ReadAddr.nLength = wordCount(m_DataType);
+    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_TREND, pens, screenIndex, controlIndex, m_DataType, m_SampleTime);
+    m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
     TrendParts::addCurveEntry(state, curve);
 
     QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     compiled_addr trigger, clear;
-    addrTrigger.compile(trigger, TrendParts::monitorUse(), project.addresses());
-    addrClear.compile(clear, TrendParts::monitorUse(), project.addresses());
+    m_TriggerAddr.compile(trigger, TrendParts::monitorUse(), project.addresses());
+    m_ClearAddr.compile(clear, TrendParts::monitorUse(), project.addresses());
     TrendParts::putPlotArea(r, box, {CTL_TREND_PLOT_X, CTL_TREND_PLOT_Y, CTL_TREND_PLOT_W, CTL_TREND_PLOT_H});
-    r.putI32(CTL_TREND_SAMPLE_TIME, nSampleTime);
-    r.putI32(CTL_TREND_SAMPLE_POINTS, nSamplePoints);
+    r.putI32(CTL_TREND_SAMPLE_TIME, m_SampleTime);
+    r.putI32(CTL_TREND_SAMPLE_POINTS, m_SampleCount);
     r.putI32(CTL_TREND_CHANNELS, pens);
-    r.putI32(CTL_TREND_LEFT_TO_RIGHT, bLeftToRight ? 1 : 0);
-    r.putI16(CTL_TREND_X_DECIMALS, display.m_X_Fractional);
-    r.putF64(CTL_TREND_Y_MIN, display.m_Y_Min);
-    r.putF64(CTL_TREND_Y_MAX, display.m_Y_Max);
+    r.putI32(CTL_TREND_LEFT_TO_RIGHT, m_LeftToRight ? 1 : 0);
+    r.putI16(CTL_TREND_X_DECIMALS, m_XYDisplay.m_X_Fractional);
+    r.putF64(CTL_TREND_Y_MIN, m_XYDisplay.m_Y_Min);
+    r.putF64(CTL_TREND_Y_MAX, m_XYDisplay.m_Y_Max);
     r.putAddr(CTL_TREND_TRIGGER_ADDR, trigger);
     r.putAddr(CTL_TREND_CLEAR_ADDR, clear);
-    TrendParts::putPens(r, channels, pens,
+    TrendParts::putPens(r, m_Channels, pens,
                         {CTL_TREND_PENS, CTL_TREND_PEN_SIZE, CTL_TREND_PEN_COLOR, CTL_TREND_PEN_STYLE,
                          CTL_TREND_PEN_MAX, CTL_TREND_PEN_MIN});
     return record;

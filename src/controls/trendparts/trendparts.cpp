@@ -14,22 +14,6 @@
 
 namespace TrendParts {
 
-TrendGridLook gridLook(TrendGridLook::Variant variant, const QColor &background, const QColor &frame,
-                       const QColor &plot, double xEnd, const QVector<TrendChannel> &channels,
-                       const XYDisplay &axes)
-{
-    TrendGridLook look;
-    look.variant = variant;
-    look.background = background;
-    look.frame = frame;
-    look.plot = plot;
-    look.xEnd = xEnd;
-    for (const TrendChannel &c : channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = axes;
-    return look;
-}
-
 void deleteParts(QItemGroup *control, const std::function<bool(const QString &)> &matches)
 {
     const QList<QGraphicsItem *> children = control->childItems();
@@ -41,14 +25,6 @@ void deleteParts(QItemGroup *control, const std::function<bool(const QString &)>
             child->scene()->removeItem(child);
         delete child;
     }
-}
-
-void showSamplePens(QItemGroup *control, bool show, int majors, const QVector<TrendChannel> &channels)
-{
-    if (show)
-        ControlPictureFactory::addSamplePens(control, control->sceneBoundingRect(), majors, channels);
-    else
-        deleteParts(control, isSamplePen);
 }
 
 bool isSamplePen(const QString &name)

@@ -6,11 +6,8 @@
 
 #include <functional>
 
-#include "controls/controlparts.h"
-#include "controls/controlpicturefactory.h"
 #include "core/compiledaddr.h"
 #include "core/trendrecords.h"
-#include "items/vtlitemdata.h"
 
 class LeBuffer;
 class QGraphicsItem;
@@ -19,7 +16,7 @@ struct CompileState;
 
 // What the trend, the X-Y trend, the data group and the history trend share: their channels
 // and axes in the project stream, the plot area, pens and curve entry of their records, and
-// the editor-only parts of their pictures.
+// taking the editor-only parts out of their pictures.
 namespace TrendParts {
 
 // Words of a value of a trend data type (0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float).
@@ -31,47 +28,10 @@ inline int valueWords(int dataType)
 // Channels a record carries: those counted that the list holds, at most limit.
 inline int compiledChannels(int count, int listed, int limit) { return qBound(0, qMin(count, listed), limit); }
 
-// The grid look of a chart whose pens are its channels.
-TrendGridLook gridLook(TrendGridLook::Variant variant, const QColor &background, const QColor &frame,
-                       const QColor &plot, double xEnd, const QVector<TrendChannel> &channels,
-                       const XYDisplay &axes);
-
 // Takes out of the control, and deletes, every part whose item name matches.
 void deleteParts(QItemGroup *control, const std::function<bool(const QString &name)> &matches);
-// The sample pens the editor draws in place of the samples: drawn anew when shown, taken
-// out when not.
-void showSamplePens(QItemGroup *control, bool show, int majors, const QVector<TrendChannel> &channels);
 // The name of a sample pen ("PenLine<n>").
 bool isSamplePen(const QString &name);
-
-// A copy of an X-Y trend or a data group with its parts, name, security and the settings the
-// two keep under the same names; the caller copies the rest. Null when no part was copied.
-template <class Chart>
-Chart *cloneSampled(Chart *from)
-{
-    auto *to = new Chart(nullptr);
-    ControlParts::cloneParts(from, to);
-    if (to->childItems().isEmpty()) {
-        delete to;
-        return nullptr;
-    }
-    to->setData(VtlItemData::Name, VtlItemData::name(from));
-    to->setSecurityInfo(from->securityInfo());
-    to->itemId = from->itemId;
-    to->m_ChannelCount = from->m_ChannelCount;
-    to->m_DataType = from->m_DataType;
-    to->m_TriggerAddr = from->m_TriggerAddr;
-    to->m_ReadAddr = from->m_ReadAddr;
-    to->m_SampleCount = from->m_SampleCount;
-    to->m_DrawPoints = from->m_DrawPoints;
-    to->m_DrawLine = from->m_DrawLine;
-    to->m_BackgroundColor = from->m_BackgroundColor;
-    to->m_FrameColor = from->m_FrameColor;
-    to->m_BottomColor = from->m_BottomColor;
-    to->m_Channels = from->m_Channels;
-    to->m_XYDisplay = from->m_XYDisplay;
-    return to;
-}
 
 // ---- Project stream ----
 

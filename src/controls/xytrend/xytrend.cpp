@@ -11,8 +11,7 @@
 void XYtrend::setSampleSeed(quint32 seed) { ControlPictureFactory::setSampleSeed(seed); }
 
 XYtrend::XYtrend(QGraphicsItem *parent)
-    : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
-      m_ClearAddr(internalBitAddr())
+    : SampledChart(parent, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
 {
 }
 
@@ -30,13 +29,12 @@ QVector<AddressRef> XYtrend::addressList()
 
 TrendGridLook XYtrend::gridLook() const
 {
-    return TrendParts::gridLook(TrendGridLook::XYTrend, m_BackgroundColor, m_FrameColor, m_BottomColor,
-                                m_XYDisplay.m_X_Max, m_Channels, m_XYDisplay);
+    return sampledLook(TrendGridLook::XYTrend, m_XYDisplay.m_X_Max);
 }
 
 void XYtrend::changeStatePicture(int show, int)
 {
-    TrendParts::showSamplePens(this, show != 0, m_XYDisplay.m_X_Major, m_Channels);
+    showSamplePens(show != 0);
     // The compiled box is the chart's without the pens.
     if (show == 0)
         m_compileBox.take(this);
@@ -44,7 +42,7 @@ void XYtrend::changeStatePicture(int show, int)
 
 QGraphicsItem *XYtrend::Clone()
 {
-    auto *copy = TrendParts::cloneSampled(this);
+    auto *copy = cloneSampled<XYtrend>();
     if (!copy)
         return nullptr;
     copy->m_Reserved = m_Reserved;

@@ -23,7 +23,7 @@ QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
                                             englishUi ? tr("Trend") : tr("趋势图"), ui->graphicsView_3,
                                             QStringLiteral(":/standardtool/images/trend.png"), item);
     m_GenPage->loadFromItem(control);
-    m_XYPage->loadXYDisplay(control ? control->display : XYDisplay());
+    m_XYPage->loadXYDisplay(control ? control->m_XYDisplay : XYDisplay());
     m_XYPage->showXRangeGroup();
 }
 
@@ -38,21 +38,9 @@ void QTrend::on_accept_clicked()
         return;
     if (!m_GenPage->savePage())
         return;
-    control->nChannelCount = m_GenPage->m_ChannelCount;
-    control->nDataType = m_GenPage->m_DataType;
-    control->addrTrigger = m_GenPage->m_TriggerAddr;
-    control->addrRead = m_GenPage->m_ReadAddr;
-    control->addrClear = m_GenPage->m_ClearAddr;
-    control->nSampleTime = m_GenPage->m_SampleTime;
-    control->nSamplePoints = m_GenPage->m_SampleCount;
-    control->bDrawPoints = m_GenPage->m_DrawPoints;
-    control->bDrawLine = m_GenPage->m_DrawLine;
-    control->colorBack = m_GenPage->m_BackgroundColor;
-    control->colorFrame = m_GenPage->m_FrameColor;
-    control->colorFill = m_GenPage->m_BottomColor;
-    control->channels = m_GenPage->m_Channels;
-    control->bLeftToRight = m_GenPage->m_LeftToRight;
-    m_XYPage->saveXYDisplay(&control->display);
+    m_GenPage->giveSampled(control.get());
+    control->m_LeftToRight = m_GenPage->m_LeftToRight;
+    m_XYPage->saveXYDisplay(&control->m_XYDisplay);
     finish(std::move(control));
 }
 

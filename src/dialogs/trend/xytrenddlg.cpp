@@ -34,9 +34,7 @@ void XYTrendDlg::on_accept_clicked()
     auto control = std::make_unique<XYtrend>();
     if (!m_GenPage->savePage())
         return;
-    m_GenPage->giveShared(control.get());
-    control->m_ClearAddr = m_GenPage->m_ClearAddr;
-    control->m_SampleTime = m_GenPage->m_SampleTime;
+    m_GenPage->giveSampled(control.get());
     m_XYPage->saveXYDisplay(&control->m_XYDisplay);
     if (!savePermission(control.get()))
         return;

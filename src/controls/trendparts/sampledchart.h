@@ -1,0 +1,56 @@
+#pragma once
+#include <QColor>
+#include <QVector>
+
+#include "controls/controlparts.h"
+#include "controls/controlpicturefactory.h"
+#include "controls/qvisableitem.h"
+#include "core/plcaddress.h"
+#include "core/trendrecords.h"
+#include "items/vtlitemdata.h"
+
+// What the trend chart, the X-Y trend and the data group keep alike: channels sampled from
+// consecutive words of a read address when the trigger bit says, drawn over a number of
+// points in the picture's colours, on the axes of the axis page.
+class SampledChart : public QVisableItem
+{
+public:
+    qint32 m_ChannelCount = 1;
+    qint32 m_DataType = 2;     // 0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float
+    PlcAddress m_TriggerAddr;
+    PlcAddress m_ReadAddr;
+    qint32 m_SampleCount = 60;
+    bool m_DrawPoints = true;
+    bool m_DrawLine = true;
+    QColor m_BackgroundColor = QColor(240, 240, 240);
+    QColor m_FrameColor;
+    QColor m_BottomColor;
+    QVector<TrendChannel> m_Channels;
+    XYDisplay m_XYDisplay;
+
+protected:
+    SampledChart(QGraphicsItem *parent, const QColor &frame, const QColor &bottom);
+
+    // Gives copy the settings above.
+    void copySampling(SampledChart *copy) const;
+    // A copy with the parts, name, security and settings above, for the caller to complete;
+    // null when no part was copied.
+    template <class Chart> Chart *cloneSampled()
+    {
+        auto *copy = new Chart(nullptr);
+        ControlParts::cloneParts(this, copy);
+        if (copy->childItems().isEmpty()) {
+            delete copy;
+            return nullptr;
+        }
+        copy->setData(VtlItemData::Name, VtlItemData::name(this));
+        copy->setSecurityInfo(m_security);
+        copy->itemId = itemId;
+        copySampling(copy);
+        return copy;
+    }
+    // The grid of this chart with its channels as the pens.
+    TrendGridLook sampledLook(TrendGridLook::Variant variant, double xEnd) const;
+    // Sample pens drawn anew when shown, taken out when not.
+    void showSamplePens(bool show);
+};
