@@ -10,7 +10,7 @@
 #include "items/vtlitemdata.h"
 
 QTrendDataGroupAttr::QTrendDataGroupAttr(QGraphicsItem *parent)
-    : SampledChart(parent, QColor(0, 0, 255), QColor(0, 0, 255)), m_SampleAddr(internalWordAddr())
+    : SampledChart(parent, TrendGridLook::DataGroup, QColor(0, 0, 255), QColor(0, 0, 255)), m_SampleAddr(internalWordAddr())
 {
 }
 
@@ -29,12 +29,7 @@ QVector<AddressRef> QTrendDataGroupAttr::addressList()
     return list;
 }
 
-TrendGridLook QTrendDataGroupAttr::gridLook() const
-{
-    return sampledLook(TrendGridLook::DataGroup, m_SampleCount);
-}
-
-void QTrendDataGroupAttr::changeStatePicture(int show, int)
+void QTrendDataGroupAttr::changeStatePicture(int show, int language)
 {
     static const QRegularExpression scale(QStringLiteral("^YMainText([0-9]*[0-9][0-9]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -44,10 +39,7 @@ void QTrendDataGroupAttr::changeStatePicture(int show, int)
             if (scale.match(VtlItemData::name(child)).hasMatch())
                 child->setVisible(show != 0);
     }
-    showSamplePens(show != 0);
-    // The compiled box is the chart's without the pens.
-    if (show == 0)
-        m_compileBox.take(this);
+    SampledChart::changeStatePicture(show, language);
 }
 
 QGraphicsItem *QTrendDataGroupAttr::Clone()

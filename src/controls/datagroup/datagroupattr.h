@@ -1,7 +1,6 @@
 #pragma once
 #include "format/controlpara.h"
 
-#include "controls/compilebox.h"
 #include "controls/trendparts/sampledchart.h"
 
 struct CompileState;
@@ -18,8 +17,6 @@ public:
     QGraphicsItem *Clone() override;
     void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(const ControlContext &project, int controlIndex);
-    // Channel entries the record carries: those counted that the list holds, at most 8.
-    int compiledChannels() const;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     // 0 takes the sample curves out (and hides the scale numbers of an address limit, which
@@ -28,12 +25,7 @@ public:
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
 
-    TrendGridLook gridLook() const;
-
     PlcAddress m_SampleAddr;
     bool m_LeftToRight = true;
     qint32 m_SampleMode = 0;   // 0 m_SampleCount points, 1 the word at m_SampleAddr
-
-private:
-    CompileBox m_compileBox;
 };

@@ -7,11 +7,6 @@
 #include "core/lebuffer.h"
 #include "format/datagrouppara.h"
 
-int QTrendDataGroupAttr::compiledChannels() const
-{
-    return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_GROUP_MAX_PENS);
-}
-
 QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
     const QRectF box = m_compileBox.box(this);

@@ -8,7 +8,7 @@
 #include "items/vtlitemdata.h"
 
 QTrendAttr::QTrendAttr(QGraphicsItem *parent)
-    : SampledChart(parent, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
+    : SampledChart(parent, TrendGridLook::Trend, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
 {
 }
 
@@ -24,16 +24,6 @@ QVector<AddressRef> QTrendAttr::addressList()
     list.append({&m_ClearAddr, englishUi ? QObject::tr("Delete addr") : QObject::tr("清除地址"), 0});
     m_addressCache = list;
     return list;
-}
-
-TrendGridLook QTrendAttr::gridLook() const
-{
-    return sampledLook(TrendGridLook::Trend, m_SampleCount);
-}
-
-void QTrendAttr::changeStatePicture(int show, int)
-{
-    showSamplePens(show != 0);
 }
 
 QGraphicsItem *QTrendAttr::Clone()

@@ -19,16 +19,11 @@ public:
     void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record; adds the curve entry to the compile's table when it has room.
     QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state);
-    // Channels the record and the curve carry: those counted that the list holds, at most 8.
-    int compiledChannels() const;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
-    void changeStatePicture(int show, int language) override;
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
 
-    // What the picture factory's trend grid reads of this chart.
-    TrendGridLook gridLook() const;
     // Words of a value of a trend data type.
     static int wordCount(int dataType);
 

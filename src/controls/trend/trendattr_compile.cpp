@@ -10,11 +10,6 @@
 #include "core/lebuffer.h"
 #include "format/trend.h"
 
-int QTrendAttr::compiledChannels() const
-{
-    return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_TREND_MAX_PENS);
-}
-
 QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state)
 {
     const QRectF box = sceneBoundingRect();

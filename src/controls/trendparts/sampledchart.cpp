@@ -2,11 +2,22 @@
 
 #include "controls/trendparts/trendparts.h"
 #include "core/defaultaddr.h"
+#include "format/datagrouppara.h"
+#include "format/trend.h"
+#include "format/xytrend.h"
 
-SampledChart::SampledChart(QGraphicsItem *parent, const QColor &frame, const QColor &bottom)
+SampledChart::SampledChart(QGraphicsItem *parent, TrendGridLook::Variant variant, const QColor &frame,
+                           const QColor &bottom)
     : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()), m_FrameColor(frame),
-      m_BottomColor(bottom)
+      m_BottomColor(bottom), m_variant(variant)
 {
+}
+
+int SampledChart::compiledChannels() const
+{
+    static_assert(CTL_TREND_MAX_PENS == 8 && CTL_XY_MAX_PENS == 8 && CTL_GROUP_MAX_PENS == 8,
+                  "the sampled charts' records hold the same number of pens");
+    return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_TREND_MAX_PENS);
 }
 
 void SampledChart::copySampling(SampledChart *copy) const
@@ -25,24 +36,26 @@ void SampledChart::copySampling(SampledChart *copy) const
     copy->m_XYDisplay = m_XYDisplay;
 }
 
-TrendGridLook SampledChart::sampledLook(TrendGridLook::Variant variant, double xEnd) const
+TrendGridLook SampledChart::gridLook() const
 {
     TrendGridLook look;
-    look.variant = variant;
+    look.variant = m_variant;
     look.background = m_BackgroundColor;
     look.frame = m_FrameColor;
     look.plot = m_BottomColor;
-    look.xEnd = xEnd;
+    look.xEnd = m_variant == TrendGridLook::XYTrend ? m_XYDisplay.m_X_Max : m_SampleCount;
     for (const TrendChannel &c : m_Channels)
         look.pens.append({c.cColor, c.nWidth});
     look.axes = m_XYDisplay;
     return look;
 }
 
-void SampledChart::showSamplePens(bool show)
+void SampledChart::changeStatePicture(int show, int)
 {
-    if (show)
+    if (show != 0) {
         ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), m_XYDisplay.m_X_Major, m_Channels);
-    else
-        TrendParts::deleteParts(this, TrendParts::isSamplePen);
+        return;
+    }
+    TrendParts::deleteParts(this, TrendParts::isSamplePen);
+    m_compileBox.take(this);
 }

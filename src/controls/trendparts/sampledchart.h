@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QVector>
 
+#include "controls/compilebox.h"
 #include "controls/controlparts.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/qvisableitem.h"
@@ -15,6 +16,13 @@
 class SampledChart : public QVisableItem
 {
 public:
+    // Channels a record carries: those counted that the list holds, at most 8.
+    int compiledChannels() const;
+    // What the picture factory's trend grid reads of this chart.
+    TrendGridLook gridLook() const;
+    // 0 takes the sample pens out, any other state draws new ones.
+    void changeStatePicture(int show, int language) override;
+
     qint32 m_ChannelCount = 1;
     qint32 m_DataType = 2;     // 0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float
     PlcAddress m_TriggerAddr;
@@ -29,7 +37,8 @@ public:
     XYDisplay m_XYDisplay;
 
 protected:
-    SampledChart(QGraphicsItem *parent, const QColor &frame, const QColor &bottom);
+    // The X scale of the grid ends at the X maximum of an X-Y trend, else at the sample count.
+    SampledChart(QGraphicsItem *parent, TrendGridLook::Variant variant, const QColor &frame, const QColor &bottom);
 
     // Gives copy the settings above.
     void copySampling(SampledChart *copy) const;
@@ -49,8 +58,9 @@ protected:
         copySampling(copy);
         return copy;
     }
-    // The grid of this chart with its channels as the pens.
-    TrendGridLook sampledLook(TrendGridLook::Variant variant, double xEnd) const;
-    // Sample pens drawn anew when shown, taken out when not.
-    void showSamplePens(bool show);
+    // The box the compile takes when the sample pens go: the chart's without them.
+    CompileBox m_compileBox;
+
+private:
+    TrendGridLook::Variant m_variant;
 };

@@ -11,7 +11,7 @@
 void XYtrend::setSampleSeed(quint32 seed) { ControlPictureFactory::setSampleSeed(seed); }
 
 XYtrend::XYtrend(QGraphicsItem *parent)
-    : SampledChart(parent, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
+    : SampledChart(parent, TrendGridLook::XYTrend, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
 {
 }
 
@@ -25,19 +25,6 @@ QVector<AddressRef> XYtrend::addressList()
     list.append({&m_ClearAddr, englishUi ? QObject::tr("Delete addr") : QObject::tr("清除地址"), 0});
     m_addressCache = list;
     return list;
-}
-
-TrendGridLook XYtrend::gridLook() const
-{
-    return sampledLook(TrendGridLook::XYTrend, m_XYDisplay.m_X_Max);
-}
-
-void XYtrend::changeStatePicture(int show, int)
-{
-    showSamplePens(show != 0);
-    // The compiled box is the chart's without the pens.
-    if (show == 0)
-        m_compileBox.take(this);
 }
 
 QGraphicsItem *XYtrend::Clone()

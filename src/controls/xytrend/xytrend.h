@@ -1,7 +1,6 @@
 #pragma once
 #include "format/controlpara.h"
 
-#include "controls/compilebox.h"
 #include "controls/trendparts/sampledchart.h"
 
 struct CompileState;
@@ -20,15 +19,10 @@ public:
     // The 640-byte record; adds the curve entry to the compile's table while it has room,
     // and a warning to the compile's rows when it has none.
     QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state);
-    // Channel entries the record carries: those counted that the list holds, at most 8.
-    int compiledChannels() const;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
-    void changeStatePicture(int show, int language) override;
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
-
-    TrendGridLook gridLook() const;
 
     // Seed of the sample pen lines; 0 takes the clock. Tests fix it to compare pictures.
     static void setSampleSeed(quint32 seed);
@@ -36,7 +30,4 @@ public:
     bool m_Reserved = false;
     PlcAddress m_ClearAddr;
     qint32 m_SampleTime = 1;
-
-private:
-    CompileBox m_compileBox;
 };

@@ -11,11 +11,6 @@
 #include "core/lebuffer.h"
 #include "format/xytrend.h"
 
-int XYtrend::compiledChannels() const
-{
-    return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_XY_MAX_PENS);
-}
-
 QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state)
 {
     const QRectF box = m_compileBox.box(this);
