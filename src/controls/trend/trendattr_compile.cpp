@@ -15,10 +15,7 @@ QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIn
     const QRectF box = sceneBoundingRect();
     const int pens = compiledChannels();
 
-    m_ReadAddr.nLength = wordCount(m_DataType);
-    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_TREND, pens, screenIndex, controlIndex, m_DataType, m_SampleTime);
-    m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
-    TrendParts::addCurveEntry(state, curve);
+    addSampledCurve(project, state, KIND_TREND, screenIndex, controlIndex, m_SampleTime);
 
     QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);

@@ -1,5 +1,6 @@
 #include "controls/trendparts/sampledchart.h"
 
+#include "controls/controlcontext.h"
 #include "controls/trendparts/trendparts.h"
 #include "core/defaultaddr.h"
 #include "format/datagrouppara.h"
@@ -18,6 +19,16 @@ int SampledChart::compiledChannels() const
     static_assert(CTL_TREND_MAX_PENS == 8 && CTL_XY_MAX_PENS == 8 && CTL_GROUP_MAX_PENS == 8,
                   "the sampled charts' records hold the same number of pens");
     return TrendParts::compiledChannels(m_ChannelCount, int(m_Channels.size()), CTL_TREND_MAX_PENS);
+}
+
+bool SampledChart::addSampledCurve(const ControlContext &project, CompileState *state, int kind, int screen,
+                                   int control, int sampleSeconds)
+{
+    m_ReadAddr.nLength = TrendParts::valueWords(m_DataType);
+    TrendParts::CurveEntry curve =
+        TrendParts::sampledCurve(kind, compiledChannels(), screen, control, m_DataType, sampleSeconds);
+    m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
+    return TrendParts::addCurveEntry(state, curve);
 }
 
 void SampledChart::copySampling(SampledChart *copy) const

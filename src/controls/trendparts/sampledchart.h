@@ -10,6 +10,8 @@
 #include "core/trendrecords.h"
 #include "items/vtlitemdata.h"
 
+struct CompileState;
+
 // What the trend chart, the X-Y trend and the data group keep alike: channels sampled from
 // consecutive words of a read address when the trigger bit says, drawn over a number of
 // points in the picture's colours, on the axes of the axis page.
@@ -40,6 +42,10 @@ protected:
     // The X scale of the grid ends at the X maximum of an X-Y trend, else at the sample count.
     SampledChart(QGraphicsItem *parent, TrendGridLook::Variant variant, const QColor &frame, const QColor &bottom);
 
+    // Adds the chart's entry to the compile's curve table, the read address compiled for the
+    // data type into it; false when the table is full or there is no compile.
+    bool addSampledCurve(const ControlContext &project, CompileState *state, int kind, int screen, int control,
+                         int sampleSeconds);
     // Gives copy the settings above.
     void copySampling(SampledChart *copy) const;
     // A copy with the parts, name, security and settings above, for the caller to complete;

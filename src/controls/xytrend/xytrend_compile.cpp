@@ -16,10 +16,7 @@ QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex
     const QRectF box = m_compileBox.box(this);
     const int pens = compiledChannels();
 
-    m_ReadAddr.nLength = TrendParts::valueWords(m_DataType);
-    TrendParts::CurveEntry curve = TrendParts::sampledCurve(KIND_XY_CURVE, pens, screenIndex, controlIndex, m_DataType, m_SampleTime);
-    m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
-    if (!TrendParts::addCurveEntry(state, curve) && state) {
+    if (!addSampledCurve(project, state, KIND_XY_CURVE, screenIndex, controlIndex, m_SampleTime) && state) {
         // The panel would show an empty chart: tell the user which control has no curve.
         state->warnings.append(englishUi
                                    ? QCoreApplication::translate("XYtrend", "The curve table is full (9 curves): no curve is shown")
