@@ -1068,7 +1068,7 @@ QList<ScreenTargets::Target> ScreenActions::retargetReferences(const QString &ol
 
 QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
 
-QString &ScreenActions::lastPicturePath() { return host.lastPicturePath(); }
+QString &ScreenActions::lastPicturePath() { return doc.lastPicturePath; }
 
 bool ScreenActions::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
