@@ -16,7 +16,7 @@
 #include "controls/screentargets.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
-#include "mainwindow/multicopydialog.h"
+#include "dialogs/multicopy/multicopydialog.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/scenecommands.h"
 #include "mainwindow/screenhost.h"
@@ -1067,8 +1067,6 @@ QList<ScreenTargets::Target> ScreenActions::retargetReferences(const QString &ol
 }
 
 QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
-
-QString &ScreenActions::lastPicturePath() { return doc.lastPicturePath; }
 
 bool ScreenActions::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {

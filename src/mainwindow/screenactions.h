@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/screentargets.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
 class SceneHost;
@@ -105,7 +105,6 @@ public:
     // --- SceneDialogHost ---
     VtlDrawScene *currentScene() const override { return currentDrawScene(); }
     QStringList sceneEntryTexts() const override;
-    QString &lastPicturePath() override;
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
 
 public slots:
