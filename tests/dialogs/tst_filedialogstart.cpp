@@ -47,6 +47,8 @@ class TestFileDialogStart : public QObject
 private slots:
     void pictureDialogsStartWhereTheUserWorks_data();
     void pictureDialogsStartWhereTheUserWorks();
+    void pictureChosenIsTheProjects_data() { pictureDialogsStartWhereTheUserWorks_data(); }
+    void pictureChosenIsTheProjects();
 };
 
 void TestFileDialogStart::pictureDialogsStartWhereTheUserWorks_data()
@@ -96,6 +98,31 @@ void TestFileDialogStart::pictureDialogsStartWhereTheUserWorks()
     // A folder gone since: beside the project again.
     QVERIFY(QDir(pictures).removeRecursively());
     QCOMPARE(startOfPictureButton(*dialog, name, QString()), folder);
+}
+
+// The picture a dialog's button takes becomes its project's last picture, where the gallery
+// and the screen dialogs start (the static picture keeps the folder), and no other project's.
+void TestFileDialogStart::pictureChosenIsTheProjects()
+{
+    QFETCH(PictureDialogMaker, make);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    PageFixture f;
+    Project other;
+    const QString pictures = f.env.path(QStringLiteral("图片"));
+    QVERIFY(QDir().mkpath(pictures));
+    const QString file = pictures + QStringLiteral("/pump.") + picture;
+    if (picture == QLatin1String("gif"))
+        GifWriter::writeGif(file, 2, 12, 10);
+    else
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    const QString before = f.project.lastPicturePath;
+    startOfPictureButton(*dialog, button.toLatin1(), QString());
+    QCOMPARE(f.project.lastPicturePath, before);
+    startOfPictureButton(*dialog, button.toLatin1(), file);
+    QCOMPARE(f.project.lastPicturePath, picture == QLatin1String("gif") ? pictures : file);
+    QCOMPARE(other.lastPicturePath, Project::firstPicturePath());
 }
 
 VTL_TEST_MAIN(TestFileDialogStart)
