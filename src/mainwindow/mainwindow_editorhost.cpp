@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "controllers/editor/editoractions.h"
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "controllers/macro/macroactions.h"
@@ -39,7 +39,7 @@ class MainWindowEditorHost : public EditorHost
 public:
     explicit MainWindowEditorHost(MainWindow *window) : w(window) {}
 
-    SceneHost &tree() const { return w->screenActions->treeSide(); }
+    EditorHost &tree() const { return w->screenActions->treeSide(); }
     QWidget *dialogParent() const override { return w; }
     QGraphicsView *view() const override { return w->editView; }
     VtlDrawScene *currentScene() const override { return w->screenActions->currentDrawScene(); }

@@ -1,6 +1,6 @@
 #include "mainwindow/screenactions.h"
 
-#include "editor/scenehost.h"
+#include "editor/editorhost.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
 #include "mainwindow/helptopic.h"
@@ -125,7 +125,7 @@ void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 } // namespace
 
 // The undo commands' view of the project's tree and editing view.
-class ScreenActions::TreeSide : public SceneHost
+class ScreenActions::TreeSide : public EditorHost
 {
 public:
     explicit TreeSide(ScreenActions &screens) : screens(screens) {}
@@ -146,7 +146,11 @@ public:
     void refreshTree() override { screens.tree.upDatetreeScreenItem(); }
     void repaintWindow() override { screens.PreviewWindow(); }
     void selectionClicked() override { screens.host.selectionClicked(); }
-    void enableUngroup() override { screens.host.enableUngroup(); }
+    void setActionEnabled(SelectionAction action, bool on) override
+    {
+        if (action == UngroupAction && on)
+            screens.host.enableUngroup();
+    }
 
 private:
     ScreenActions &screens;
@@ -184,7 +188,7 @@ ScreenActions::~ScreenActions()
 
 QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
 
-SceneHost &ScreenActions::treeSide() { return *commandsTree; }
+EditorHost &ScreenActions::treeSide() { return *commandsTree; }
 
 void ScreenActions::markModified()
 {

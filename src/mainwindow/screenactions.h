@@ -3,7 +3,7 @@
 #include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
-class SceneHost;
+class EditorHost;
 
 #include <QMap>
 #include <QObject>
@@ -50,10 +50,10 @@ public:
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
 
-    // The project tree and editing view as the undo commands keep them. The editor's scene
-    // host forwards its tree side here through the frame; a project edited without the editor
-    // hands this one to its scenes.
-    SceneHost &treeSide();
+    // The project tree and editing view as the undo commands keep them: the tree part of the
+    // editor's frame. The window's frame takes it from here; screens edited without the editor
+    // show their scenes in it.
+    EditorHost &treeSide();
 
     // --- scenes ---
     // Puts the scene into the editing view, with both scroll bars at 0 unless scrollHome is

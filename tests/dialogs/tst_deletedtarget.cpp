@@ -17,7 +17,6 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "mainwindow/mainwindow.h"
@@ -71,7 +70,6 @@ private slots:
     void init()
     {
         englishUi = false;
-        VtlDrawTool::currentType = VtlDrawTool::Select;
     }
     void cleanup()
     {

@@ -7,6 +7,7 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
@@ -142,6 +143,8 @@ struct ScreensFixture : ScreensFrame
     QTreeWidget treeWidget;
     ProjectTree tree{project, *this};
     ScreenActions screens{project, tree, *this};
+    // The scenes show themselves in the screens' tree side alone.
+    SceneHost treeHost{&screens.treeSide()};
 
     explicit ScreensFixture(const QList<int> &kinds = {}, bool openTree = true)
     {
@@ -156,7 +159,7 @@ struct ScreensFixture : ScreensFrame
         tree.build(&treeWidget);
         QObject::connect(&combo, &QComboBox::currentIndexChanged, &screens, &ScreenActions::onScreenChange);
         QObject::connect(&tabs, &QTabWidget::currentChanged, &screens, &ScreenActions::pTabScreenChange);
-        project.setSceneHost(&screens.treeSide());
+        project.setSceneHost(&treeHost);
         for (int i = 0; i < kinds.size(); ++i) {
             screens.createSceneAndView(0, 800, 480);
             VtlDrawScene *s = project.sceneList.last();

@@ -6,6 +6,7 @@
 #include "macroeditor/addlib.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
+#include "controllers/editor/editoractions.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/plclink.h"
@@ -17,7 +18,7 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "macro/macronames.h"
@@ -164,7 +165,6 @@ private slots:
     {
         // Each function starts as it would alone, whatever ran before it.
         englishUi = false;
-        VtlDrawTool::currentType = VtlDrawTool::Select;
         Startup::registerMetaTypes();
     }
     void cleanup()
@@ -998,7 +998,7 @@ void TestTreeMenus::startScreenReplacedKeepsItsEdits()
 
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    w.editorActions->tools().currentType = VtlDrawTool::Rect;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
     QTest::mouseMove(view->viewport(), at({100, 90}));
     QTest::mouseMove(view->viewport(), at({160, 120}));
@@ -1105,7 +1105,7 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
     QTabBar *bar = w.screenTabs->tabBar();
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    w.editorActions->tools().currentType = VtlDrawTool::Rect;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
     QTest::mouseMove(view->viewport(), at({120, 100}));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({120, 100}));
@@ -1148,7 +1148,7 @@ void TestTreeMenus::undoOfADragShowsItsScreenAndFields()
 
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Select;
+    w.editorActions->tools().currentType = VtlDrawTool::Select;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({120, 115}));
     QTest::mouseMove(view->viewport(), at({130, 120}));
     QTest::mouseMove(view->viewport(), at({140, 125}));
