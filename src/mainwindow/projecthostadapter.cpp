@@ -1,5 +1,4 @@
 #include "mainwindow/projecthostadapter.h"
-#include "core/picturefolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -229,8 +228,6 @@ void ProjectHostAdapter::showEditingDocks()
 void ProjectHostAdapter::setToolboxChecked(bool on) { w->ui->action_tool->setChecked(on); }
 
 void ProjectHostAdapter::clearMessages() { w->clearMessage(); }
-
-void ProjectHostAdapter::resetPictureFolder() { PictureFolder::reset(); }
 
 // --- other subsystems ---
 

@@ -20,7 +20,6 @@
 #include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "core/picturefolder.h"
 #include "gallery/imagelibrarydialog.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartcommonpages.h"
@@ -1036,7 +1035,7 @@ void TestDataDialogs::libraryPictureBehindTheDisplay()
     QCOMPARE(edited->nPictureKind, 1);
     for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
         QCOMPARE(path, chosen);
-    QCOMPARE(PictureFolder::last(), chosen);
+    QCOMPARE(f->project.lastPicturePath, chosen);
 }
 
 namespace {

@@ -38,7 +38,6 @@ public:
     QString pageMemory;
     QList<VtlDrawScene *> wired;
     QStringList calls;              // the link and macro commands, by name
-    QString picturePath;
     QStringList refusedAddresses;   // trigger address texts the PLC check refused
 
     QComboBox combo;
@@ -130,7 +129,6 @@ public:
         refusedAddresses << edit->text();
         return false;
     }
-    QString &lastPicturePath() override { return picturePath; }
 };
 
 // The frame, the project (records the fixture owns, a model of the catalogue) and scenes

@@ -1047,8 +1047,6 @@ QList<ScreenTargets::Target> ScreenActions::retargetReferences(const QString &ol
 
 QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
 
-QString &ScreenActions::lastPicturePath() { return host.lastPicturePath(); }
-
 bool ScreenActions::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
     return host.checkAddressEdit(address, label, edit, kind);

@@ -109,7 +109,6 @@ public:
     // --- SceneDialogHost ---
     VtlDrawScene *currentScene() const override { return currentDrawScene(); }
     QStringList sceneEntryTexts() const override;
-    QString &lastPicturePath() override;
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
 
 public slots:
