@@ -32,8 +32,6 @@ public:
     virtual QStringList sceneEntryTexts() const = 0;
     // True, after saying so, when a screen or window carries the name.
     virtual bool isSceneNameTaken(const QString &name) = 0;
-    // The folder the last picture was chosen from.
-    virtual QString &lastPicturePath() = 0;
     // Reads a PLC address from the field; false, after saying why, when it is none.
     virtual bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) = 0;
 };
@@ -97,6 +95,14 @@ protected:
     void buildMacroTable(QWidget *parent, const QRect &geometry);
     // Connects Add, Delete, Change and the table's double click; the buttons must exist.
     void connectMacroButtons();
+    // Cancel, Help, the macro buttons, the fixed size and the name check, once the widgets
+    // and their texts are in.
+    void finishSetUp(QPushButton *cancel, QPushButton *help, int helpTopic, const QSize &size);
+    // Name, number and background of the scene into the fields (property mode).
+    void readFields(const VtlDrawScene *scene);
+    void acceptWhenNameIsFree();
+    // The text of a named label or button, the title of a named group box.
+    void setTextOf(const char *name, const QString &text);
     void fillMacroTable();
     void addMacroCall();
     void changeMacroCall();
