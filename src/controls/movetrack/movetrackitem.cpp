@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/globals.h"
@@ -19,46 +20,21 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 
-static void initTrackResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray.vvg");
 
 namespace {
 const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
 
-VectorPicture *vectorPictureMovetrackitem(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
 } // namespace
 
 moveTrackItem::moveTrackItem() : QVisableItem(nullptr)
 {
-    initTrackResources();
+    ButtonParts::initResources();
 }
 
 void moveTrackItem::createDefaultPicture()
 {
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192));
-    back->setLineType(0);
-    back->setAlpha(0);
-    addToGroup(back);
-    VectorPicture *picture = vectorPictureMovetrackitem(kDefaultPicture, QSizeF(100, 100));
-    setPicturePath(kDefaultPicture);
-    addToGroup(picture);
-    m_picture = picture;
+    m_picture = ButtonParts::addDefaultParts(this, kDefaultPicture).picture;
 }
 
 void moveTrackItem::refreshPictures(const QString &path, int kind, int transparency, const QColor &colour)
@@ -76,7 +52,7 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
         } else {
             // A missing file shows the stand-in; the record keeps its path, so the next save
             // does not lose where the picture was.
-            picture = vectorPictureMovetrackitem(kStandIn, old.size());
+            picture = ButtonParts::scaledVectorPicture(kStandIn, old.size());
             m_standIn = true;
         }
     } else if (kind == 1) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
@@ -19,22 +20,11 @@
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
-static void initSchedulerResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 
 const QString kStandInScheduleritem = QStringLiteral(":/btn/images/default.vvg");
 
 // Lower bounds of the stored records, so that a count can be checked against the bytes left.
-constexpr int kStateTextBytes = 27;      // colour, family, style, size, text
-constexpr int kPictureBytes = 27;        // kind, path, flicker, transparency, colour
 constexpr int kCommandBytes = 24;        // five numbers and a count around the address
 constexpr int kOperationBytes = 28;      // three doubles and a count
 constexpr qint32 kMaxStates = 256;
@@ -63,18 +53,9 @@ bool readTexts(QDataStream &in, QVector<QString> *texts)
 
 QString at(const QVector<QString> &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
 
-VectorPicture *vectorPictureScheduleritem(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
-
 } // namespace
 
-SchedulerItem::SchedulerItem() : QVisableItem(nullptr) { initSchedulerResources(); }
+SchedulerItem::SchedulerItem() : QVisableItem(nullptr) { ButtonParts::initResources(); }
 
 QString SchedulerItem::typeName() const { return englishUi ? QObject::tr("Schedule") : QObject::tr("时间表"); }
 
@@ -82,15 +63,8 @@ void SchedulerItem::save(QDataStream &out)
 {
     QVisableItem::save(out);
     out << m_nReserved;
-    out << qint32(m_stateTexts.size());
-    for (const QVector<StateText> &state : qAsConst(m_stateTexts)) {
-        out << qint32(state.size());
-        for (const StateText &e : state)
-            out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
-    }
-    out << qint32(m_statePictures.size());
-    for (const StatePicture &p : qAsConst(m_statePictures))
-        out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
+    ButtonParts::writeStateTexts(out, m_stateTexts);
+    ButtonParts::writeStatePictures(out, m_statePictures);
     qDebug() << "cmd size " << m_commands.size();
     out << qint32(m_commands.size());
     for (const ScheduleCommand &c : qAsConst(m_commands)) {
@@ -115,35 +89,13 @@ void SchedulerItem::load(QDataStream &in)
 
     // Every count is checked before anything is sized by it: a negative or impossible count
     // is damage, and the whole control is refused.
-    qint32 count = 0;
-    if (!ControlParts::readCount(in, &count, 4, kMaxStates))
-        return;
     QVector<QVector<StateText>> texts;
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 entries = 0;
-        if (!ControlParts::readCount(in, &entries, kStateTextBytes))
-            return;
-        QVector<StateText> state;
-        for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
-            StateText e;
-            in >> e.color >> e.sFontFamily >> e.nStyle >> e.nPixelSize >> e.sText;
-            state.append(e);
-        }
-        texts.append(state);
-    }
-
-    if (!ControlParts::readCount(in, &count, kPictureBytes, kMaxStates))
-        return;
-    const bool resolve = projectVersionInForce() > 109;
     QVector<StatePicture> pictures;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        StatePicture p;
-        in >> p.nKind >> p.sPath >> p.nFlicker >> p.nAlpha >> p.backColor;
-        if (resolve)
-            p.sPath = resolvePicturePath(p.sPath, p.nKind);
-        pictures.append(p);
-    }
+    if (!ButtonParts::readStateTexts(in, &texts, kMaxStates)
+        || !ButtonParts::readStatePictures(in, &pictures, kMaxStates, projectVersionInForce() > 109))
+        return;
 
+    qint32 count = 0;
     if (!ControlParts::readCount(in, &count, kCommandBytes))
         return;
     qDebug() << "cmd size " << count;
@@ -197,7 +149,7 @@ void SchedulerItem::changePicture(const QString &path, int pictureType, int alph
             // the next save must not lose where it was.
             qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default"
                                << "path:" << path;
-            picture = vectorPictureScheduleritem(kStandInScheduleritem, old.size());
+            picture = ButtonParts::scaledVectorPicture(kStandInScheduleritem, old.size());
             m_standIn = true;
         }
     } else if (pictureType == 1) {
@@ -232,12 +184,7 @@ void SchedulerItem::changeLanguage(int language)
         return;
     const StateText &e = m_stateTexts.at(m_nCurState).at(language);
     text->setText(e.sText);
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
 }
 
 void SchedulerItem::changeState(int state, int language)
@@ -251,17 +198,7 @@ void SchedulerItem::changeState(int state, int language)
     changeLanguage(language);
 }
 
-QStringList SchedulerItem::extraStrings() const
-{
-    QStringList families;
-    for (const QVector<StateText> &state : m_stateTexts) {
-        for (const StateText &e : state) {
-            if (!e.sFontFamily.isEmpty() && !e.sText.isEmpty())
-                families << e.sFontFamily;
-        }
-    }
-    return families;
-}
+QStringList SchedulerItem::extraStrings() const { return ButtonParts::fontFamilies(m_stateTexts); }
 
 QVector<AddressRef> SchedulerItem::addressList()
 {
@@ -301,10 +238,7 @@ ItemTextList SchedulerItem::textList()
 
 void SchedulerItem::setTextListEntry(int language, int row, const QString &text)
 {
-    StateText blank;
-    blank.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
-    blank.color = QColor(0, 0, 0, 255);
-    blank.nStyle = 0;
+    const StateText blank = ButtonParts::defaultStateText(this);
     const int languages = ControlContext::of(this).languageCount();
     qDebug() << "lan : " << language << "state" << row;
     for (int i = 0; i < languages; ++i) {

@@ -1,5 +1,6 @@
 #include "controls/switch/switchitem.h"
 
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include <QGraphicsScene>
 #include "items/vectorpicture.h"
@@ -18,52 +19,14 @@
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
-static void initControlResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 const QString kGrayPicture = QStringLiteral(":/btn/images/gray.vvg");
 const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
-
-// A vector picture scaled to a size and placed at a scene position.
-VectorPicture *vectorPicture(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
 }
 
-SwitchItem::SwitchItem() : QVisableItem(nullptr) { initControlResources(); }
+SwitchItem::SwitchItem() : QVisableItem(nullptr) { ButtonParts::initResources(); }
 
-void SwitchItem::createDefaultPicture()
-{
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192, 255));
-    back->setLineType(0);
-    back->setAlpha(0);
-    mFrameItem = back;
-
-    VectorPicture *picture = vectorPicture(kGrayPicture, QSizeF(100, 100));
-    mPictureItem = picture;
-    setPicturePath(kGrayPicture);
-
-    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QStringLiteral("OFF"));
-    text->setFrameVisible(false);
-    mTextItem = text;
-
-    addToGroup(back);
-    addToGroup(picture);
-    addToGroup(text);
-}
+void SwitchItem::createDefaultPicture() { ButtonParts::createDefaultLook(this, kGrayPicture, QStringLiteral("OFF")); }
 
 void SwitchItem::setBitOperation(const BitOperation &op)
 {
@@ -149,9 +112,7 @@ void SwitchItem::ensureLanguageEntries(int count, int languageCount)
     for (int state = 0; state < count && state < texts.size(); ++state) {
         while (texts[state].size() < languageCount) {
             if (!made) {
-                entry.color = QColor(0, 0, 0, 255);
-                entry.nStyle = 0;
-                entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+                entry = ButtonParts::defaultStateText(this);
                 made = true;
             }
             texts[state].append(entry);
@@ -167,12 +128,7 @@ void SwitchItem::applyTextStyle(int language)
         return;
     const StateText &e = texts.at(nCurrentState).at(language);
     text->setText(QString());
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
     // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
     text->setAlignment(e.alignmentCode());
 }
@@ -185,12 +141,7 @@ void SwitchItem::changeLanguage(int language)
         return;
     const StateText &e = texts.at(nCurrentState).at(language);
     text->setText(e.sText);
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
     // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
     text->setAlignment(e.alignmentCode());
 }
@@ -210,7 +161,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
             item->setPos(old.topLeft());
             picture = item;
         } else {
-            VectorPicture *svg = vectorPicture(kDefaultPicture, old.size());
+            VectorPicture *svg = ButtonParts::scaledVectorPicture(kDefaultPicture, old.size());
             svg->setPos(old.topLeft());
             setPicturePath(kDefaultPicture);
             if (nCurrentState >= 0 && nCurrentState < pictures.size()) {
@@ -308,14 +259,7 @@ void SwitchItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
 int SwitchItem::checkMacro(const ControlContext &project, QString &macroName)
 {
     macroName = sMacroName;
-    if (!bUseMacro)
-        return 1;
-    const QStringList names = project.macroNames();
-    for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i) == sMacroName || names.at(i) == sSpareMacro)
-            return project.macroCompiled(i) ? 1 : 0;
-    }
-    return -1;
+    return ButtonParts::macroState(project, bUseMacro, sMacroName, &sSpareMacro);
 }
 
 QString SwitchItem::typeName() const { return englishUi ? QObject::tr("switch") : QObject::tr("开关"); }
@@ -331,17 +275,7 @@ QStringList SwitchItem::stateNames() const
 
 int SwitchItem::stateNameCount() const { return stateCount(); }
 
-QStringList SwitchItem::extraStrings() const
-{
-    QStringList families;
-    for (const QVector<StateText> &state : texts) {
-        for (const StateText &e : state) {
-            if (!e.sFontFamily.isEmpty() && !e.sText.isEmpty())
-                families << e.sFontFamily;
-        }
-    }
-    return families;
-}
+QStringList SwitchItem::extraStrings() const { return ButtonParts::fontFamilies(texts); }
 
 QVector<AddressRef> SwitchItem::addressList()
 {
@@ -374,53 +308,20 @@ ItemTextList SwitchItem::textList()
     ensureLanguageEntries(states, languages);
     m_textCache = ItemTextList();
     m_textCache.sName = typeName();
-    const QString word = englishUi ? QObject::tr("State:") : QObject::tr("状态:");
-    for (int i = 0; i < languages; ++i) {
-        for (int j = 0; j < states; ++j) {
-            m_textCache.languageIndexes << i;
-            m_textCache.stateIndexes << j;
-            m_textCache.stateLabels << word + QString::number(j);
-            m_textCache.texts << (i < texts.at(j).size() ? texts.at(j).at(i).sText : QString());
-        }
-    }
+    ButtonParts::appendStateRows(m_textCache, texts, languages,
+                                 englishUi ? QObject::tr("State:") : QObject::tr("状态:"));
     return m_textCache;
 }
 
 void SwitchItem::setStateText(int state, int language, const QString &text)
 {
-    if (texts.isEmpty() || language < 0 || language >= texts.at(0).size() || state < 0
-        || state >= monitor.nStateCount || state >= texts.size() || language >= texts.at(state).size())
-        return;
-    texts[state][language].sText = text;
+    ButtonParts::setStateText(texts, state, language, text, monitor.nStateCount);
 }
 
 QGraphicsItem *SwitchItem::Clone()
 {
     auto *copy = new SwitchItem();
-    for (QGraphicsItem *child : childItems()) {
-        QGraphicsItem *part = nullptr;
-        const int type = child->type();
-        if (type == VectorPicture::Type) {
-            copy->setPicturePath(picturePath());
-            VectorPicture *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
-            svg->setZValue(child->zValue());
-            svg->setPos(child->scenePos());
-            part = svg;
-        } else if (type == QPixmapItem::Type) {
-            if (auto *p = dynamic_cast<QPixmapItem *>(child))
-                part = p->Clone();
-        } else if ((type >= QGraphicsItem::UserType + 15 && type <= QGraphicsItem::UserType + 20)
-                   || (type >= QGraphicsItem::UserType + 22 && type <= QGraphicsItem::UserType + 27)) {
-            if (auto *drawn = dynamic_cast<VtlDrawItemBase *>(child))
-                part = drawn->Clone();
-        }
-        if (!part)
-            continue;
-        copy->addToGroup(part);
-        part->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        if (child == mFrameItem)
-            copy->mFrameItem = part;
-    }
+    ButtonParts::cloneStateParts(this, copy, false);
     copy->setData(VtlItemData::Name, VtlItemData::name(this));
     copy->setOperation(nOperationType, bitOp, wordOp, screenOp, functionOp, multiOp);
     copy->setMonitorParams(monitor);

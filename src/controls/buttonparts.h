@@ -1,0 +1,89 @@
+#pragma once
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "core/compiledaddr.h"
+
+class ControlContext;
+class QDataStream;
+class QGraphicsItem;
+class QItemGroup;
+class QRectItem;
+class QSimpleTextItem;
+class VectorPicture;
+struct ItemTextList;
+struct MonitorParams;
+struct StatePicture;
+struct StateText;
+
+// What the button family (switch, multi-function button, scheduler, moving track) shares:
+// the look of a new button, the per-state texts and pictures with their stream, the monitor's
+// stream, the text list rows, the macro check and the addresses of the compile. Each member
+// keeps its own order of fields around these.
+namespace ButtonParts {
+
+// The controls' resources (the family's default pictures), registered on first use.
+void initResources();
+
+// A vector picture from path, scaled to size when both have an area.
+VectorPicture *scaledVectorPicture(const QString &path, const QSizeF &size);
+
+// The grey frame and the picture of a new button, 100 x 100, added to control in that order;
+// control's picture path is set to picturePath.
+struct DefaultParts
+{
+    QRectItem *frame = nullptr;
+    VectorPicture *picture = nullptr;
+};
+DefaultParts addDefaultParts(QItemGroup *control, const QString &picturePath);
+// The frame, the picture and a frameless text over them, all set as control's parts.
+void createDefaultLook(QItemGroup *control, const QString &picturePath, const QString &text);
+
+// Copies the frame, picture and drawn parts of source into copy, each not selectable, the
+// frame kept as copy's frame. withGroups also copies grouped parts and every part's name.
+void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups);
+
+// A text entry for a state or language the stored lists do not reach yet: black, plain, in
+// the size the panel's model takes.
+StateText defaultStateText(const QGraphicsItem *control);
+// Colour, size, family and style of e on text; its words and alignment are the caller's.
+void applyTextLook(QSimpleTextItem *text, const StateText &e);
+
+// The font families of every entry that shows a text.
+QStringList fontFamilies(const QVector<QVector<StateText>> &texts);
+// One row per language and state, languages outer, labelled word + state number; a state
+// without an entry for the language gives an empty text.
+void appendStateRows(ItemTextList &list, const QVector<QVector<StateText>> &texts, int languages,
+                     const QString &word);
+// Sets one entry's text; nothing when the state (below stateLimit) or the language has none.
+void setStateText(QVector<QVector<StateText>> &texts, int state, int language, const QString &text,
+                  int stateLimit);
+
+// 1 when no macro is used or the named one compiled, 0 when it did not, -1 when the project
+// has no such macro. spareName, when given, also names it.
+int macroState(const ControlContext &project, bool useMacro, const QString &name,
+               const QString *spareName = nullptr);
+
+// The stream of the per-state texts and pictures: counts up to maxStates, every count checked
+// against the bytes left. A read gives false when it refused a count (the stream is marked
+// corrupt and the caller stops); what was read stands in *texts or *pictures. resolvePaths
+// re-roots each picture path for this installation.
+void writeStateTexts(QDataStream &out, const QVector<QVector<StateText>> &texts);
+bool readStateTexts(QDataStream &in, QVector<QVector<StateText>> *texts, qint32 maxStates);
+void writeStatePictures(QDataStream &out, const QVector<StatePicture> &pictures);
+bool readStatePictures(QDataStream &in, QVector<StatePicture> *pictures, qint32 maxStates, bool resolvePaths);
+
+// The monitor block, address to its reserved number. The read clears the custom values first
+// and gives false when the stream broke or refused a count.
+void writeMonitor(QDataStream &out, const MonitorParams &m);
+bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates);
+
+// An address use of the compile: written by the control, of the given data code.
+AddrUseInfo writeUse(int dataCode);
+// Registers a word of the given data type takes (0 u16, 1 u32, 2 s16, 3 s32, 4 bcd16,
+// 5 bcd32, 6 float): two for the 32-bit types.
+int wordRegisters(int dataType);
+
+} // namespace ButtonParts
