@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QObject>
+#include <QPixmap>
 #include <QTransform>
 
 #include "controls/controlcontext.h"
@@ -11,6 +12,7 @@
 #include "core/boundedread.h"
 #include "core/fieldrun.h"
 #include "core/panelmodel.h"
+#include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/itemtextlist.h"
 #include "items/qpixmapitem.h"
@@ -39,6 +41,39 @@ VectorPicture *scaledVectorPicture(const QString &path, const QSizeF &size)
     const QRectF natural = svg->sceneBoundingRect();
     if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
         svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
+    return svg;
+}
+
+const QString kStandInPicture = QStringLiteral(":/btn/images/default.vvg");
+
+bool pictureBox(QItemGroup *control, QRectF *box)
+{
+    if (!control->mTextItem)
+        return false;
+    ControlParts::ensurePicturePart(control);
+    *box = control->mPictureItem->sceneBoundingRect();
+    return true;
+}
+
+QGraphicsItem *picturePart(QItemGroup *control, const QString &path, int kind, const QSizeF &size,
+                           const QSizeF &standInSize, bool movableVector, bool *standIn)
+{
+    *standIn = false;
+    if (kind == 0 || kind == 2) {
+        QPixmap pixmap;
+        if (pixmap.load(path))
+            return new QPixmapItem(pixmap, QSize(int(size.width()), int(size.height())));
+        *standIn = true;
+        return scaledVectorPicture(kStandInPicture, standInSize);
+    }
+    if (kind != 1)
+        return nullptr;
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
+    control->setPicturePath(path);
+    ItemPropertyEditor(svg).setWidth(size.width());
+    ItemPropertyEditor(svg).setHeight(size.height());
+    if (movableVector)
+        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
     return svg;
 }
 
@@ -98,6 +133,27 @@ void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups)
         if (child == source->mFrameItem)
             copy->mFrameItem = part;
     }
+}
+
+bool dropIfPartless(QGraphicsItem *copy)
+{
+    if (!copy->childItems().isEmpty())
+        return false;
+    delete copy;
+    return true;
+}
+
+void copyIdentity(const QVisableItem &source, QVisableItem *copy)
+{
+    copy->setData(VtlItemData::Name, VtlItemData::name(&source));
+    copy->setSecurityInfo(source.securityInfo());
+    copy->itemId = source.itemId;
+}
+
+void findStateParts(QItemGroup *control)
+{
+    control->mPictureItem = control->pictureItem();
+    control->mTextItem = control->textItem();
 }
 
 StateText defaultStateText(const QGraphicsItem *control)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ class QGraphicsItem;
 class QItemGroup;
 class QRectItem;
 class QSimpleTextItem;
+class QVisableItem;
 class VectorPicture;
 struct ItemTextList;
 struct MonitorParams;
@@ -30,6 +32,18 @@ void initResources();
 // A vector picture from path, scaled to size when both have an area.
 VectorPicture *scaledVectorPicture(const QString &path, const QSizeF &size);
 
+// False for a control without a text; else the control has a picture part (ensured) and
+// *box is that part's scene rectangle.
+bool pictureBox(QItemGroup *control, QRectF *box);
+// The picture of a state of kind 0 or 2 (a bitmap file), or 1 (a vector picture, whose path
+// becomes control's picture path), at size; null for any other kind, which is drawn as a
+// colour by the member. A bitmap that does not load gives the stand-in at standInSize and
+// sets *standIn.
+QGraphicsItem *picturePart(QItemGroup *control, const QString &path, int kind, const QSizeF &size,
+                           const QSizeF &standInSize, bool movableVector, bool *standIn);
+// The picture path that stands in for a state picture that does not load.
+extern const QString kStandInPicture;
+
 // The grey frame and the picture of a new button, 100 x 100, added to control in that order;
 // control's picture path is set to picturePath.
 struct DefaultParts
@@ -44,6 +58,12 @@ void createDefaultLook(QItemGroup *control, const QString &picturePath, const QS
 // Copies the frame, picture and drawn parts of source into copy, each not selectable, the
 // frame kept as copy's frame. withGroups also copies grouped parts and every part's name.
 void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups);
+// A copy that took no part is no control: true when it was so, and it is deleted.
+bool dropIfPartless(QGraphicsItem *copy);
+// copy takes source's item name, access settings and id.
+void copyIdentity(const QVisableItem &source, QVisableItem *copy);
+// control knows its picture and text parts again, after a copy or a read made them.
+void findStateParts(QItemGroup *control);
 
 // A text entry for a state or language the stored lists do not reach yet: black, plain, in
 // the size the panel's model takes.

@@ -79,31 +79,15 @@ void MfBtnItem::changeLanguage(int language)
 
 void MfBtnItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
-    if (!mTextItem)
+    QRectF old;
+    if (!ButtonParts::pictureBox(this, &old))
         return;
-    ControlParts::ensurePicturePart(this);
-    const QRectF old = mPictureItem->sceneBoundingRect();
-    QGraphicsItem *picture = nullptr;
-    m_standIn = false;
-    if (pictureType == 0 || pictureType == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            picture = new QPixmapItem(pixmap, QSize(int(old.width()), int(old.height())));
-        } else {
-            // A missing file shows the stand-in, but the record keeps its path: the file may
-            // come back, and the next save must not lose where it was.
-            qDebug().noquote() << "status" << stateIndex << "picture not Exist! load default" << "path:" << path;
-            picture = ButtonParts::scaledVectorPicture(kDefaultPictureMfbtnitem, old.size());
-            m_standIn = true;
-        }
-    } else if (pictureType == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(old.width());
-        ItemPropertyEditor(svg).setHeight(old.height());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        picture = svg;
-    } else {
+    // A missing file shows the stand-in, but the record keeps its path: the file may come
+    // back, and the next save must not lose where it was.
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, pictureType, old.size(), old.size(), true, &m_standIn);
+    if (m_standIn)
+        qDebug().noquote() << "status" << stateIndex << "picture not Exist! load default" << "path:" << path;
+    if (!picture) {
         auto *rect = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
         rect->setBackColor(color);
         rect->setAlpha(alpha);
@@ -217,12 +201,9 @@ QGraphicsItem *MfBtnItem::Clone()
 {
     auto *copy = new MfBtnItem();
     ButtonParts::cloneStateParts(this, copy, true);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    if (ButtonParts::dropIfPartless(copy))
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
+    ButtonParts::copyIdentity(*this, copy);
     copy->use3DEffect = use3DEffect;
     copy->useMacro = useMacro;
     copy->macroName = macroName;
@@ -232,10 +213,8 @@ QGraphicsItem *MfBtnItem::Clone()
     copy->statePictures = statePictures;
     copy->spareValue = spareValue;
     copy->stateIndex = stateIndex;
-    copy->mPictureItem = copy->pictureItem();
-    copy->mTextItem = copy->textItem();
+    ButtonParts::findStateParts(copy);
     copy->setMonitorParams(indicator);
-    copy->itemId = itemId;
     copy->m_standIn = m_standIn;
     if (projectVersionInForce() > 111) {
         copy->languageIndex = languageIndex;

@@ -114,6 +114,5 @@ void MfBtnItem::load(QDataStream &in)
     statePictures = pictures;
     operationList = operations;
     indicator = m;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
 }

@@ -22,11 +22,6 @@
 
 const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray.vvg");
 
-namespace {
-const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
-
-} // namespace
-
 moveTrackItem::moveTrackItem() : QVisableItem(nullptr)
 {
     ButtonParts::initResources();
@@ -43,26 +38,10 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
         m_picture = pictureItem();
     const QRectF box = sceneBoundingRect();
     const QRectF old = m_picture ? m_picture->sceneBoundingRect() : box;
-    QGraphicsItem *picture = nullptr;
-    m_standIn = false;
-    if (kind == 0 || kind == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            picture = new QPixmapItem(pixmap, QSize(int(box.width()), int(box.height())));
-        } else {
-            // A missing file shows the stand-in; the record keeps its path, so the next save
-            // does not lose where the picture was.
-            picture = ButtonParts::scaledVectorPicture(kStandIn, old.size());
-            m_standIn = true;
-        }
-    } else if (kind == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(box.width());
-        ItemPropertyEditor(svg).setHeight(box.height());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        picture = svg;
-    } else {
+    // A missing file shows the stand-in; the record keeps its path, so the next save does not
+    // lose where the picture was.
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, kind, box.size(), old.size(), true, &m_standIn);
+    if (!picture) {
         auto *rect = new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
         rect->setAlpha(transparency);
         rect->setBackColor(colour);
@@ -136,16 +115,12 @@ QGraphicsItem *moveTrackItem::Clone()
     qDebug() << "moveTrackItem::Clone()";
     auto *copy = new moveTrackItem();
     ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    if (ButtonParts::dropIfPartless(copy))
         return nullptr;
-    }
     copy->setPicturePath(picturePath());
     copy->m_attr = m_attr;
-    copy->setSecurityInfo(m_security);
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    ButtonParts::copyIdentity(*this, copy);
     copy->m_picture = copy->pictureItem();
-    copy->itemId = itemId;
     return copy;
 }
 

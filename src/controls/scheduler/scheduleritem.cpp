@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString kStandInScheduleritem = QStringLiteral(":/btn/images/default.vvg");
-
 // Lower bounds of the stored records, so that a count can be checked against the bytes left.
 constexpr int kCommandBytes = 24;        // five numbers and a count around the address
 constexpr int kOperationBytes = 28;      // three doubles and a count
@@ -128,39 +126,22 @@ void SchedulerItem::load(QDataStream &in)
     m_stateTexts = texts;
     m_statePictures = pictures;
     m_commands = commands;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
 }
 
 void SchedulerItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
-    if (!mTextItem)
+    QRectF old;
+    if (!ButtonParts::pictureBox(this, &old))
         return;
-    ControlParts::ensurePicturePart(this);
-    const QRectF old = mPictureItem->sceneBoundingRect();
-    QGraphicsItem *picture = nullptr;
-    m_standIn = false;
-    if (pictureType == 0 || pictureType == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            picture = new QPixmapItem(pixmap, QSize(int(old.width()), int(old.height())));
-        } else {
-            // The stand-in is only shown: the record keeps the file, which may come back, and
-            // the next save must not lose where it was.
-            qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default"
-                               << "path:" << path;
-            picture = ButtonParts::scaledVectorPicture(kStandInScheduleritem, old.size());
-            m_standIn = true;
-        }
-    } else if (pictureType == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(old.width());
-        ItemPropertyEditor(svg).setHeight(old.height());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        svg->setData(VtlItemData::Name, QStringLiteral("1000"));
-        picture = svg;
-    } else {
+    // The stand-in is only shown: the record keeps the file, which may come back, and the
+    // next save must not lose where it was.
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, pictureType, old.size(), old.size(), true, &m_standIn);
+    if (m_standIn)
+        qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default" << "path:" << path;
+    if (pictureType == 1)
+        picture->setData(VtlItemData::Name, QStringLiteral("1000"));
+    if (!picture) {
         auto *rect = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
         rect->setBackColor(color);
         rect->setAlpha(alpha);
@@ -288,21 +269,16 @@ QGraphicsItem *SchedulerItem::Clone()
     qDebug() << "SchedulerItem::Clone()";
     auto *copy = new SchedulerItem();
     ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    if (ButtonParts::dropIfPartless(copy))
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
+    ButtonParts::copyIdentity(*this, copy);
     copy->m_stateTexts = m_stateTexts;
     copy->m_statePictures = m_statePictures;
     copy->m_commands = m_commands;
     copy->m_nReserved = m_nReserved;
     copy->m_nCurState = m_nCurState;
     copy->m_standIn = m_standIn;
-    copy->itemId = itemId;
-    copy->mPictureItem = copy->pictureItem();
-    copy->mTextItem = copy->textItem();
+    ButtonParts::findStateParts(copy);
     qDebug() << "SchedulerItem::Clone() end";
     return copy;
 }

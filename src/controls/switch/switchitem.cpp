@@ -21,7 +21,6 @@
 
 namespace {
 const QString kGrayPicture = QStringLiteral(":/btn/images/gray.vvg");
-const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
 }
 
 SwitchItem::SwitchItem() : QVisableItem(nullptr) { ButtonParts::initResources(); }
@@ -148,35 +147,22 @@ void SwitchItem::changeLanguage(int language)
 
 void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
-    if (!mTextItem)
+    QRectF old;
+    if (!ButtonParts::pictureBox(this, &old))
         return;
-    ControlParts::ensurePicturePart(this);
     const QRectF own = sceneBoundingRect();
-    const QRectF old = mPictureItem->sceneBoundingRect();
-    QGraphicsItem *picture = nullptr;
-    if (pictureType == 0 || pictureType == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            auto *item = new QPixmapItem(pixmap, QSize(int(own.width()), int(own.height())));
-            item->setPos(old.topLeft());
-            picture = item;
-        } else {
-            VectorPicture *svg = ButtonParts::scaledVectorPicture(kDefaultPicture, old.size());
-            svg->setPos(old.topLeft());
-            setPicturePath(kDefaultPicture);
+    bool standIn = false;
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, pictureType, own.size(), old.size(), false, &standIn);
+    if (picture) {
+        picture->setPos(old.topLeft());
+        if (standIn) {
+            // The switch takes the stand-in into the state's record.
+            setPicturePath(ButtonParts::kStandInPicture);
             if (nCurrentState >= 0 && nCurrentState < pictures.size()) {
-                pictures[nCurrentState].sPath = kDefaultPicture;
+                pictures[nCurrentState].sPath = ButtonParts::kStandInPicture;
                 pictures[nCurrentState].nKind = 1;
             }
-            picture = svg;
         }
-    } else if (pictureType == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(own.width());
-        ItemPropertyEditor(svg).setHeight(own.height());
-        svg->setPos(old.topLeft());
-        picture = svg;
     } else {
         auto *rect = new QRectItem(QRectF(QPointF(0, 0), own.size()), nullptr);
         rect->setPos(own.topLeft());
@@ -322,21 +308,18 @@ QGraphicsItem *SwitchItem::Clone()
 {
     auto *copy = new SwitchItem();
     ButtonParts::cloneStateParts(this, copy, false);
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    ButtonParts::copyIdentity(*this, copy);
     copy->setOperation(nOperationType, bitOp, wordOp, screenOp, functionOp, multiOp);
     copy->setMonitorParams(monitor);
     copy->setStateAppearance(b3DEffect, texts, pictures);
-    copy->setSecurityInfo(m_security);
     copy->bUseMacro = bUseMacro;
     copy->bSpareA = bSpareA;
     copy->sMacroName = sMacroName;
     copy->sMacroEntry = sMacroEntry;
     copy->bSpareB = bSpareB;
     copy->sSpareMacro = sSpareMacro;
-    copy->mPictureItem = copy->pictureItem();
-    copy->mTextItem = copy->textItem();
+    ButtonParts::findStateParts(copy);
     copy->nCurrentState = nCurrentState;
-    copy->itemId = itemId;
     const int version = projectVersionInForce();
     if (version > 111) {
         copy->nCurrentLanguage = nCurrentLanguage;

@@ -133,8 +133,7 @@ void SwitchItem::load(QDataStream &in)
         return;
     texts = readTexts;
     pictures = readPictures;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
     if (v > 102)
         in >> b3DEffect;
     if (v > 111)
