@@ -135,7 +135,8 @@ void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups)
     }
 }
 
-bool dropIfPartless(QGraphicsItem *copy)
+// A copy that took no part is no control: true when it was so, and it is deleted.
+static bool dropIfPartless(QGraphicsItem *copy)
 {
     if (!copy->childItems().isEmpty())
         return false;
@@ -148,6 +149,18 @@ void copyIdentity(const QVisableItem &source, QVisableItem *copy)
     copy->setData(VtlItemData::Name, VtlItemData::name(&source));
     copy->setSecurityInfo(source.securityInfo());
     copy->itemId = source.itemId;
+}
+
+bool copyParts(QVisableItem *source, QVisableItem *copy, bool asStateParts)
+{
+    if (asStateParts)
+        cloneStateParts(source, copy, true);
+    else
+        ControlParts::cloneParts(source, copy);
+    if (dropIfPartless(copy))
+        return false;
+    copyIdentity(*source, copy);
+    return true;
 }
 
 void findStateParts(QItemGroup *control)

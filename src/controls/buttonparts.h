@@ -58,10 +58,12 @@ void createDefaultLook(QItemGroup *control, const QString &picturePath, const QS
 // Copies the frame, picture and drawn parts of source into copy, each not selectable, the
 // frame kept as copy's frame. withGroups also copies grouped parts and every part's name.
 void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups);
-// A copy that took no part is no control: true when it was so, and it is deleted.
-bool dropIfPartless(QGraphicsItem *copy);
 // copy takes source's item name, access settings and id.
 void copyIdentity(const QVisableItem &source, QVisableItem *copy);
+// The parts of source copied into copy (by the controls' part copy, or as state parts with
+// their groups), and its identity with them; false when the copy took no part: it is then
+// deleted.
+bool copyParts(QVisableItem *source, QVisableItem *copy, bool asStateParts);
 // control knows its picture and text parts again, after a copy or a read made them.
 void findStateParts(QItemGroup *control);
 

@@ -200,10 +200,8 @@ void MfBtnItem::setStateText(int state, int language, const QString &text)
 QGraphicsItem *MfBtnItem::Clone()
 {
     auto *copy = new MfBtnItem();
-    ButtonParts::cloneStateParts(this, copy, true);
-    if (ButtonParts::dropIfPartless(copy))
+    if (!ButtonParts::copyParts(this, copy, true))
         return nullptr;
-    ButtonParts::copyIdentity(*this, copy);
     copy->use3DEffect = use3DEffect;
     copy->useMacro = useMacro;
     copy->macroName = macroName;

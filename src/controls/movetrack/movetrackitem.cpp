@@ -114,12 +114,10 @@ QGraphicsItem *moveTrackItem::Clone()
 {
     qDebug() << "moveTrackItem::Clone()";
     auto *copy = new moveTrackItem();
-    ControlParts::cloneParts(this, copy);
-    if (ButtonParts::dropIfPartless(copy))
+    if (!ButtonParts::copyParts(this, copy, false))
         return nullptr;
     copy->setPicturePath(picturePath());
     copy->m_attr = m_attr;
-    ButtonParts::copyIdentity(*this, copy);
     copy->m_picture = copy->pictureItem();
     return copy;
 }

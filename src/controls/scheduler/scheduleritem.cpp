@@ -268,10 +268,8 @@ QGraphicsItem *SchedulerItem::Clone()
 {
     qDebug() << "SchedulerItem::Clone()";
     auto *copy = new SchedulerItem();
-    ControlParts::cloneParts(this, copy);
-    if (ButtonParts::dropIfPartless(copy))
+    if (!ButtonParts::copyParts(this, copy, false))
         return nullptr;
-    ButtonParts::copyIdentity(*this, copy);
     copy->m_stateTexts = m_stateTexts;
     copy->m_statePictures = m_statePictures;
     copy->m_commands = m_commands;
