@@ -7,6 +7,7 @@
 #include "core/vtldialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
@@ -130,11 +131,7 @@ void MFBtnDlg::translate()
 
 QGraphicsItem *MFBtnDlg::takeResult()
 {
-    QGraphicsItem *item = workItem;
-    if (item)
-        previewScene->removeItem(item);
-    workItem = nullptr;
-    return item;
+    return ButtonDialogs::takePreview(previewScene, workItem);
 }
 
 void MFBtnDlg::fillSceneNames(int kind)
@@ -518,10 +515,5 @@ void MFBtnDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 38); }
 
 void MFBtnDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(KIND_MULTIFUNCTION, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        MFBtnDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
+    ButtonDialogs::registerDialog<MFBtnDlg>(KIND_MULTIFUNCTION);
 }

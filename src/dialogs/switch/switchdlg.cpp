@@ -7,6 +7,7 @@
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/pages/bitwidget.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/pages/functionwdiget.h"
 #include "dialogs/pages/monitorwidget.h"
@@ -119,11 +120,7 @@ SwitchDlg::~SwitchDlg() { delete ui; }
 
 QGraphicsItem *SwitchDlg::takeResult()
 {
-    QGraphicsItem *item = previewItem;
-    if (item)
-        previewScene->removeItem(item);
-    previewItem = nullptr;
-    return item;
+    return ButtonDialogs::takePreview(previewScene, previewItem);
 }
 
 int SwitchDlg::functionType() const { return ui->buttonGroup->checkedId(); }
@@ -405,10 +402,5 @@ void SwitchDlg::accept()
 
 void SwitchDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(KIND_SWITCH, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        SwitchDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
+    ButtonDialogs::registerDialog<SwitchDlg>(KIND_SWITCH);
 }

@@ -1,0 +1,46 @@
+#pragma once
+#include <QDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QString>
+
+#include "core/vtldialogs.h"
+#include "editor/itemdialogs.h"
+
+class Project;
+class QWidget;
+
+// What the dialogs of the button family (switch, multi-function button, moving track) do
+// alike around their pages: how the editor runs them, how the edited control leaves the
+// preview, and how a picture file is chosen.
+namespace ButtonDialogs {
+
+// Makes Dialog the dialog of controls of kind: run modal, and when accepted the control its
+// takeResult() gives.
+template <class Dialog>
+void registerDialog(int kind)
+{
+    ItemDialogs::setControlDialog(kind, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        Dialog dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+}
+
+// The control of the preview, out of the preview's scene; the dialog no longer holds it.
+template <class Item>
+QGraphicsItem *takePreview(QGraphicsScene *scene, Item *&item)
+{
+    QGraphicsItem *taken = item;
+    if (taken)
+        scene->removeItem(taken);
+    item = nullptr;
+    return taken;
+}
+
+// A picture file the user picks in the project's picture folder, remembered as the folder's
+// last choice; empty when the user cancels. The title and filter are the caller's texts.
+QString choosePicture(QWidget *parent, const QString &title, const Project *project, const QString &filter);
+
+} // namespace ButtonDialogs
