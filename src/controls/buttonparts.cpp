@@ -77,6 +77,28 @@ QGraphicsItem *picturePart(QItemGroup *control, const QString &path, int kind, c
     return svg;
 }
 
+QRectItem *colourPicture(const QSizeF &size, int alpha, const QColor &color, bool backTakesAlpha)
+{
+    auto *rect = new QRectItem(QRectF(QPointF(0, 0), size), nullptr);
+    rect->setAlpha(alpha);
+    rect->setBackColor(color);
+    if (alpha != 0) {
+        if (backTakesAlpha)
+            rect->setAlpha(alpha);
+        rect->setLineType(1);
+    } else {
+        rect->setPattern(0);
+        rect->setLineType(0);
+    }
+    return rect;
+}
+
+void showState(QItemGroup *control, int state, int language)
+{
+    control->changeStatePicture(state, language);
+    control->changeLanguage(language);
+}
+
 DefaultParts addDefaultParts(QItemGroup *control, const QString &picturePath)
 {
     DefaultParts parts;

@@ -8,6 +8,7 @@
 #include "core/compiledaddr.h"
 
 class ControlContext;
+class QColor;
 class QDataStream;
 class QGraphicsItem;
 class QItemGroup;
@@ -41,6 +42,12 @@ bool pictureBox(QItemGroup *control, QRectF *box);
 // sets *standIn.
 QGraphicsItem *picturePart(QItemGroup *control, const QString &path, int kind, const QSizeF &size,
                            const QSizeF &standInSize, bool movableVector, bool *standIn);
+// A state drawn as a colour: a rectangle of size in color with the pen's and the front's
+// transparency alpha, outlined when alpha is not 0, unfilled when it is. backTakesAlpha gives
+// the back colour that transparency too when it is not 0.
+QRectItem *colourPicture(const QSizeF &size, int alpha, const QColor &color, bool backTakesAlpha);
+// Shows state: its picture, then its text in language.
+void showState(QItemGroup *control, int state, int language);
 // The picture path that stands in for a state picture that does not load.
 extern const QString kStandInPicture;
 

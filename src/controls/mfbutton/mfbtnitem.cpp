@@ -113,11 +113,7 @@ void MfBtnItem::changeStatePicture(int state, int language)
     applyStateTextStyle(language);
 }
 
-void MfBtnItem::changeState(int state, int language)
-{
-    changeStatePicture(state, language);
-    changeLanguage(language);
-}
+void MfBtnItem::changeState(int state, int language) { ButtonParts::showState(this, state, language); }
 
 QList<PlcAddress> MfBtnItem::multiCopyAddresses() const
 {

@@ -42,16 +42,7 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
     // lose where the picture was.
     QGraphicsItem *picture = ButtonParts::picturePart(this, path, kind, box.size(), old.size(), true, &m_standIn);
     if (!picture) {
-        auto *rect = new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
-        rect->setAlpha(transparency);
-        rect->setBackColor(colour);
-        if (transparency != 0) {
-            rect->setLineType(1);
-        } else {
-            rect->setPattern(0);
-            rect->setLineType(0);
-        }
-        picture = rect;
+        picture = ButtonParts::colourPicture(box.size(), transparency, colour, false);
     }
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);

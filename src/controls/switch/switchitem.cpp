@@ -164,19 +164,8 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
             }
         }
     } else {
-        auto *rect = new QRectItem(QRectF(QPointF(0, 0), own.size()), nullptr);
-        rect->setPos(own.topLeft());
-        rect->setAlpha(alpha);
-        rect->setBackColor(color);
-        rect->setAlpha(alpha);
-        if (alpha != 0) {
-            rect->setLineType(1);
-        } else {
-            rect->setPattern(0);
-            rect->setBackColor(color);
-            rect->setLineType(0);
-        }
-        picture = rect;
+        picture = ButtonParts::colourPicture(own.size(), alpha, color, true);
+        picture->setPos(own.topLeft());
     }
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
@@ -195,11 +184,7 @@ void SwitchItem::changeStatePicture(int state, int language)
     applyTextStyle(language);
 }
 
-void SwitchItem::changeState(int state, int language)
-{
-    changeStatePicture(state, language);
-    changeLanguage(language);
-}
+void SwitchItem::changeState(int state, int language) { ButtonParts::showState(this, state, language); }
 
 int SwitchItem::currentState() const { return monitor.nMode != 0 ? nCurrentState : 0; }
 

@@ -490,11 +490,8 @@ void MFBtnDlg::accept()
         return;
     }
     workItem->operationList = workOperations;
-    workItem->useMacro = ui->group_macro->isChecked();
-    if (workItem->useMacro) {
-        workItem->macroName = ui->combo_macroIndex->currentText();
-        workItem->macroEntry = QStringLiteral("MACRO_MAIN");
-    }
+    ButtonDialogs::saveMacro(ui->group_macro->isChecked(), ui->combo_macroIndex->currentText(),
+                             &workItem->useMacro, &workItem->macroName, &workItem->macroEntry);
     if (!exteriorPage->savePage())
         return;
     workItem->stateIndex = exteriorPage->statusIndex();
@@ -503,9 +500,8 @@ void MFBtnDlg::accept()
     workItem->stateTexts = exteriorPage->stateTexts;
     workItem->statePictures = exteriorPage->statePictures;
     workItem->use3DEffect = exteriorPage->b3D;
-    if (!securityPage->savePage())
+    if (!ButtonDialogs::saveSecurity(securityPage, workItem))
         return;
-    workItem->setSecurityInfo(securityPage->securityInfo());
     QDialog::accept();
 }
 

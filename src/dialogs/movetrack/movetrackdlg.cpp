@@ -258,9 +258,8 @@ void moveTrackDlg::on_m_okBtn_clicked()
     if (!m_generalPage->savePage(m_attr))
         return;
     m_previewItem->setAttributes(m_attr);
-    if (!m_securityPage->savePage())
+    if (!ButtonDialogs::saveSecurity(m_securityPage, m_previewItem))
         return;
-    m_previewItem->setSecurityInfo(m_securityPage->securityInfo());
     QDialog::accept();
 }
 

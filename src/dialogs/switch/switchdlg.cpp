@@ -376,11 +376,8 @@ void SwitchDlg::accept()
     }
 
     control->bCloudUpload = ui->check_cloud->isChecked();
-    control->bUseMacro = ui->check_macro_down->isChecked();
-    if (control->bUseMacro) {
-        control->sMacroName = ui->comboBox_macroIndex->currentText();
-        control->sMacroEntry = QStringLiteral("MACRO_MAIN");
-    }
+    ButtonDialogs::saveMacro(ui->check_macro_down->isChecked(), ui->comboBox_macroIndex->currentText(),
+                             &control->bUseMacro, &control->sMacroName, &control->sMacroEntry);
 
     if (!monitorPage->savePage())
         return;
@@ -392,11 +389,8 @@ void SwitchDlg::accept()
     control->nCurrentLanguage = exteriorPage->currentLanguage();
     control->nLanguageCount = exteriorPage->languageCount();
 
-    if (securityPage) {
-        if (!securityPage->savePage())
-            return;
-        control->setSecurityInfo(securityPage->securityInfo());
-    }
+    if (!ButtonDialogs::saveSecurity(securityPage, control))
+        return;
     QDialog::accept();
 }
 
