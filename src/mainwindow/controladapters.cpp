@@ -1,7 +1,7 @@
 #include "mainwindow/controladapters.h"
 
 #include "items/qitemgroup.h"
-#include "mainwindow/textviewer.h"
+#include "dialogs/textviewer/textviewer.h"
 
 namespace {
 

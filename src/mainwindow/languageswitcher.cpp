@@ -6,7 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "mainwindow/toolboxcaption.h"
 #include "ui_mainwindow.h"
 #include "ui_qcopyscreendlg.h"
@@ -74,9 +74,9 @@ void LanguageSwitcher::toChinese()
     static const char *const files[] = {":/language/images/language/Ch.qm",
                                         ":/language/images/language/qt_zh_CN.qm"};
     loadCatalogue(files, 2);
-    pwnd->ui->retranslateUi(pwnd);
-    setChineseTexts(pwnd);
-    retranslateKeptDialogs(pwnd, false);
+    window.ui->retranslateUi(&window);
+    setChineseTexts(&window);
+    retranslateKeptDialogs(&window, false);
     englishUi = false;
 }
 
@@ -84,9 +84,9 @@ void LanguageSwitcher::toEnglish()
 {
     static const char *const files[] = {":/language/images/language/En.qm"};
     loadCatalogue(files, 1);
-    pwnd->ui->retranslateUi(pwnd);
-    setEnglishTexts(pwnd);
-    retranslateKeptDialogs(pwnd, true);
+    window.ui->retranslateUi(&window);
+    setEnglishTexts(&window);
+    retranslateKeptDialogs(&window, true);
     englishUi = true;
 }
 
@@ -289,7 +289,7 @@ void keepTitle(MainWindow *w, const QString &title)
 void MainWindow::ChangetoChinese()
 {
     const QString title = windowTitle();
-    LanguageSwitcher switcher;
+    LanguageSwitcher switcher(*this);
     if (ui->action_chinese->isChecked()) {
         ui->action_english->setChecked(false);
         switcher.toChinese();
@@ -314,7 +314,7 @@ void MainWindow::ChangetoChinese()
 void MainWindow::ChangetoEnglish()
 {
     const QString title = windowTitle();
-    LanguageSwitcher switcher;
+    LanguageSwitcher switcher(*this);
     if (ui->action_english->isChecked()) {
         ui->action_chinese->setChecked(false);
         switcher.toEnglish();

@@ -7,11 +7,12 @@ class MainWindow;
 // Switches the studio's interface language at run time: loads the catalogue into the one
 // application translator, retranslates the main window's form, sets the texts the window
 // builds in code and retranslates the dialogs the window keeps. Made on the stack for one
-// call; it reaches the window through pwnd.
+// call on the window it switches.
 
 class LanguageSwitcher
 {
 public:
+    explicit LanguageSwitcher(MainWindow &window) : window(window) {}
     void toChinese();
     void toEnglish();
     void setChineseTexts(MainWindow *w);
@@ -24,4 +25,6 @@ private:
     void retranslateKeptDialogs(MainWindow *w, bool english);
     // Sets every code-built text of the window; `english` picks the literal.
     void setFrameTexts(MainWindow *w, bool english);
+
+    MainWindow &window;
 };

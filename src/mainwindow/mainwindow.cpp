@@ -45,8 +45,6 @@
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 
-MainWindow *pwnd = nullptr;
-
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), project(new Project(this)), compileResult(new CompileResult),
       treeActions(new ProjectTree(*project, treeHost, this)),
@@ -80,7 +78,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     project->noProject = true;
     screenActions->currentSceneIndex = 0;
-    pwnd = this;
     CompileContexts::attach(*project, *compileResult);
     // The GUI thread works for the window's project while the window lives.
     projectScope = std::make_unique<ProjectContext::Scope>(*project);
@@ -130,11 +127,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 
     if (englishUi) {
-        LanguageSwitcher().toEnglish();
+        LanguageSwitcher(*this).toEnglish();
         ui->action_english->setChecked(true);
         ui->action_chinese->setChecked(false);
     } else {
-        LanguageSwitcher().toChinese();
+        LanguageSwitcher(*this).toChinese();
         ui->action_chinese->setChecked(true);
         ui->action_english->setChecked(false);
     }
@@ -160,17 +157,22 @@ MainWindow::MainWindow(QWidget *parent)
         if (field)
             field->setText(text);
     };
+    project->services.showLanguages = [combo = QPointer<QComboBox>(languageCombo)](const QStringList &names, int shown) {
+        if (!combo)
+            return;
+        combo->clear();
+        combo->addItems(names);
+        combo->setCurrentIndex(shown);
+    };
+    project->services.setLanguageSwitch = [this](bool on) { languageSwitchOn = on; };
 }
 
 MainWindow::~MainWindow()
 {
     // The worker threads first: until they have ended they may still reach the project
-    // through pwnd and the link source, and one destroyed while it runs would abort the
-    // studio.
+    // through the window's hosts and the link source, and one destroyed while it runs would
+    // abort the studio.
     stopWorkerThreads();
-    // Nothing may reach the project through a window that is gone.
-    if (pwnd == this)
-        pwnd = nullptr;
     installEditorActions(false);
     projectScope.reset();
     CompileContexts::detach(*project);

@@ -8,7 +8,6 @@
 #include "core/reciperecords.h"
 #include "plc/serialcatalogue.h"
 #include "core/sysparafile.h"
-#include "mainwindow/multilanguagesettings.h"
 #include "controllers/plc/addressusage.h"
 #include "items/itemtextlist.h"
 #include "plc/dialogs/addressinputdialog.h"
@@ -190,11 +189,6 @@ public:
     QAction *redoAction = nullptr;
     QAction *recentFileActions[4] = {};
 
-    // The project's panel languages, kept in the system parameters (one Chinese language
-    // while no project is open).
-    MultiLanguageSettings projectLanguages() const;
-    void setProjectLanguages(const MultiLanguageSettings &languages);
-
     // --- helpers used across subsystems ---
     void enableProjectActions();
     // As enableProjectActions, with Save on or off as given: on and off again within one pass, a
@@ -302,6 +296,3 @@ private:
     void stopWorkerThreads();
     friend class LanguageSwitcher;
 };
-
-// The one main window while it exists; the frame's own dialogs reach the frame through it.
-extern MainWindow *pwnd;

@@ -7,7 +7,7 @@
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/textviewer.h"
+#include "dialogs/textviewer/textviewer.h"
 #include "controllers/plc/findactions.h"
 #include "controllers/plc/linkactions.h"
 #include "controllers/plc/plchost.h"
@@ -119,7 +119,7 @@ public:
     int currentLanguage() const override { return w.languageCombo ? w.languageCombo->currentIndex() : 0; }
     void runTextViewer() override
     {
-        TextViewer viewer(&w, w.controlTexts);
+        TextViewer viewer(*w.project, &w, w.controlTexts);
         VtlDialogs::execDialog(viewer);
     }
 

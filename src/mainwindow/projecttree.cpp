@@ -11,7 +11,7 @@
 #include "mainwindow/scenecommands.h"
 #include "mainwindow/treehost.h"
 #include "mainwindow/vtl_cloudpropertydlg.h"
-#include "mainwindow/vtl_mullanguagedlg.h"
+#include "dialogs/language/vtl_mullanguagedlg.h"
 
 #include <QAction>
 #include <QApplication>
@@ -975,7 +975,7 @@ void ProjectTree::treeItemLDclick(QTreeWidgetItem *item, int column)
             block.m_nCurLanNum = stored.m_nCurLanNum;
             block.m_nInit = stored.m_nInit;
             block.languageNames = QVector<QString>(stored.vLanguageName.cbegin(), stored.vLanguageName.cend());
-            Vtl_MulLanguageDlg dialog(host.dialogParent(), &block);
+            Vtl_MulLanguageDlg dialog(doc, host.dialogParent(), &block);
             if (VtlDialogs::execDialog(dialog) == QDialog::Accepted) {
                 stored.m_nLanNum = block.m_nLanNum;
                 stored.m_nCurLan = block.m_nCurLan;

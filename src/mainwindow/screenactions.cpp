@@ -16,7 +16,7 @@
 #include "controls/screentargets.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
-#include "mainwindow/multicopydialog.h"
+#include "dialogs/multicopy/multicopydialog.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/scenecommands.h"
 #include "mainwindow/screenhost.h"

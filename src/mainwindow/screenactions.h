@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/screentargets.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
 class SceneHost;

@@ -1,7 +1,8 @@
 #pragma once
+#include <QStringList>
+
 #include <functional>
 
-class QString;
 class QWidget;
 
 // What the window and the controllers around an open project lend the dialogs that edit it.
@@ -15,6 +16,11 @@ struct ProjectServices
     std::function<void(QWidget *dialog, const QString &title)> writeMacro;
     // The status bar's resolution field, which a change of the panel model refreshes.
     std::function<void(const QString &text)> showResolution;
+    // The toolbar's language list, refilled with the languages the language dialog accepted
+    // and the one the screens show.
+    std::function<void(const QStringList &names, int shown)> showLanguages;
+    // The guard of the toolbar's language list, off while the language dialog is open.
+    std::function<void(bool on)> setLanguageSwitch;
 
     int languageShown() const { return shownLanguage ? shownLanguage() : 0; }
 };

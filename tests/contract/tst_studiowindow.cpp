@@ -25,7 +25,7 @@
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
-#include "mainwindow/textviewer.h"
+#include "dialogs/textviewer/textviewer.h"
 #include "newproject/qnewprodlgex.h"
 #include "project/projectactions.h"
 #include "ui_bitalarmdialog.h"

@@ -15,11 +15,11 @@
 #include "core/reciperecords.h"
 #include "core/textfit.h"
 #include "core/startup.h"
-#include "mainwindow/multicopydialog.h"
-#include "mainwindow/multilanguagesettings.h"
-#include "mainwindow/textviewer.h"
+#include "dialogs/multicopy/multicopydialog.h"
+#include "dialogs/language/multilanguagesettings.h"
+#include "dialogs/textviewer/textviewer.h"
 #include "mainwindow/vtl_cloudpropertydlg.h"
-#include "mainwindow/vtl_mullanguagedlg.h"
+#include "dialogs/language/vtl_mullanguagedlg.h"
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "gallery/imagelibrarydialog.h"
 #include "gallery/loadshape.h"
@@ -28,8 +28,8 @@
 #include "macroeditor/globalscriptdlg.h"
 #include "macroeditor/varsettingwidget.h"
 #include "mainwindow/aboutdlg.h"
-#include "mainwindow/scriptfun.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/scriptfun.h"
+#include "dialogs/screens/screendialogs.h"
 #include "newproject/midifylogo.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "plc/dialogs/linkdialogs.h"
@@ -1082,7 +1082,8 @@ private slots:
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
     }
 
-    // Every dialog of the main window's folder reads whole as its form lays it out, in both
+    // Every dialog the frame and its tree open directly (theirs and the screen, text list,
+    // language and multiple copy dialogs) reads whole as its form lays it out, in both
     // languages, in the default look and in the studio's own font and style (start-up's): no
     // text cut, no Chinese in English. Run-time fitting (execDialog) is left out, so that a
     // form that only reads whole once fitted, or a way in that skips the fitting, is named.
@@ -1103,9 +1104,9 @@ private slots:
                 made.emplace_back(new AboutDlg(&w));
                 made.emplace_back(new QMultiCopy(*w.project, nullptr, &w));
                 made.emplace_back(new scriptFun(*w.project, w.screenActions, &call, &w));
-                made.emplace_back(new TextViewer(&w));
+                made.emplace_back(new TextViewer(*w.project, &w));
                 made.emplace_back(new Vtl_CloudPropertyDlg(&w, &cloud));
-                made.emplace_back(new Vtl_MulLanguageDlg(&w, &languages));
+                made.emplace_back(new Vtl_MulLanguageDlg(*w.project, &w, &languages));
                 QList<QDialog *> dialogs{w.screenActions->copyScreenDialog, w.screenActions->copyWindowDialog,
                                          w.screenActions->screenDialog, w.screenActions->windowDialog};
                 for (const auto &d : made)

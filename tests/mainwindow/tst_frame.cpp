@@ -10,7 +10,7 @@
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "core/startup.h"
 #include "common/testenv.h"
 #include "ui_aboutdlg.h"

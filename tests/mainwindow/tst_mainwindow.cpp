@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
+#include "project/projectcontext.h"
 #include "core/startup.h"
 #include "common/testenv.h"
 #include "common/filesizelimit.h"
@@ -70,7 +71,7 @@ protected:
         auto done = std::make_shared<QSemaphore>();
         std::shared_ptr<LastCall> c = call;
         QMetaObject::invokeMethod(qApp, [c, done] {
-            c->windowSeen.storeRelaxed(pwnd != nullptr);
+            c->windowSeen.storeRelaxed(ProjectContext::Scope::project() != nullptr);
             c->answered.storeRelaxed(1);
             done->release();
         }, Qt::QueuedConnection);
@@ -132,7 +133,7 @@ void TestMainWindow::constructionState()
 {
     TestEnv env;
     MainWindow w;
-    QCOMPARE(pwnd, &w);
+    QCOMPARE(ProjectContext::Scope::project(), w.project);
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
     QVERIFY(w.project->noProject);
     QVERIFY(!w.project->saved);
@@ -307,7 +308,7 @@ void TestMainWindow::nothingOutlivesTheWindow()
         tabs = w.screenTabs;
         QVERIFY(compile && usb && serial && tabs);
     }
-    QCOMPARE(pwnd, nullptr);
+    QCOMPARE(ProjectContext::Scope::project(), nullptr);
     QVERIFY(AddressCompileContext::current().plcLinks().isEmpty());
     QVERIFY(!compile);
     QVERIFY(!usb);

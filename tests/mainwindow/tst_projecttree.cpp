@@ -22,7 +22,7 @@
 #include "project/projectactions.h"
 #include "project/projectfile.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "mainwindow/screensfixture.h"
 #include "newproject/midifylogo.h"
 #include "ui_mainwindow.h"

@@ -5,12 +5,13 @@
 #include "common/testmain.h"
 #include "core/startup.h"
 #include "core/colorbutton.h"
+#include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "mainwindow/screensfixture.h"
-#include "mainwindow/scriptfun.h"
+#include "dialogs/screens/scriptfun.h"
 #include "ui_qcopyscreendlg.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ private slots:
     {
         VtlDialogs::setBoxAnswerer({});
         VtlDialogs::setDialogAnswerer({});
+        HelpRequest::setHandler({});
         englishUi = false;
     }
 
@@ -103,6 +105,7 @@ private slots:
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
     void macroCallRefusals();
+    void helpButtonsAskTheirTopics();
 };
 
 void TestScreenDialogs::copyNameChecks_data()
@@ -637,6 +640,21 @@ void TestScreenDialogs::macroCallRefusals()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(f.refusedAddresses, QStringList{"no address"});
     QVERIFY(call == before);
+}
+
+// Each dialog's Help asks the application's help service for its own page, over the
+// dialog's parent.
+void TestScreenDialogs::helpButtonsAskTheirTopics()
+{
+    ScreenDialogsFixture f({0, 1});
+    QWidget parent;
+    QTreeCtrlNewScreenDlg screen(f.project, f.screens, &parent);
+    QNewWindowDlg window(f.project, f.screens, &parent);
+    QList<QPair<QWidget *, int>> asked;
+    HelpRequest::setHandler([&](QWidget *over, int topic) { asked.append({over, topic}); });
+    field<QPushButton>(&screen, "pushButton_help")->click();
+    field<QPushButton>(&window, "helpbtn")->click();
+    QCOMPARE(asked, (QList<QPair<QWidget *, int>>{{&parent, 143}, {&parent, 144}}));
 }
 
 VTL_TEST_MAIN(TestScreenDialogs)

@@ -10,7 +10,7 @@
 #include "ui_vtl_cloudpropertydlg.h"
 #include "ui_vtl_mullanguagedlg.h"
 #include "mainwindow/vtl_cloudpropertydlg.h"
-#include "mainwindow/vtl_mullanguagedlg.h"
+#include "dialogs/language/vtl_mullanguagedlg.h"
 #include "core/vtldialogs.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/clockpropertydialog.h"
@@ -76,7 +76,7 @@ void TestSettingsDialogs::firstOpeningFillsDefaults()
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     {
-        Vtl_MulLanguageDlg d(&w, &block);
+        Vtl_MulLanguageDlg d(*w.project, &w, &block);
         QVERIFY(!w.languageSwitchOn);
         QCOMPARE(d.size(), QSize(400, 370));
         QCOMPARE(d.minimumSize(), d.maximumSize());
@@ -95,7 +95,7 @@ void TestSettingsDialogs::firstOpeningFillsDefaults()
     QCOMPARE(QStringList(block.languageNames.begin(), block.languageNames.end()), kChinese);
     // A dialog that goes without being finished turns the language switch back on.
     {
-        Vtl_MulLanguageDlg unfinished(&w, &block);
+        Vtl_MulLanguageDlg unfinished(*w.project, &w, &block);
         QVERIFY(!w.languageSwitchOn);
     }
     QVERIFY(w.languageSwitchOn);
@@ -108,7 +108,7 @@ void TestSettingsDialogs::englishDefaults()
     MainWindow w;
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     QCOMPARE(d.windowTitle(), QString("Language"));
     QCOMPARE(d.ui->lanTotalLabel->text(), QString("total:"));
     // The English interface names every default language in English.
@@ -122,7 +122,7 @@ void TestSettingsDialogs::countShowsRows()
     MainWindow w;
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
     QCOMPARE(visibleRows(d), (QList<int>{1, 2, 3}));
     QCOMPARE(items(d.ui->curLanComboBox), kChinese.mid(0, 3));
@@ -137,7 +137,7 @@ void TestSettingsDialogs::renameRefreshesCurrentList()
     MainWindow w;
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
     d.ui->curLanComboBox->setCurrentIndex(2);
     d.ui->lineEdit_2->setText("English");
@@ -151,7 +151,7 @@ void TestSettingsDialogs::acceptWritesLanguages()
     MainWindow w;
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
     d.ui->lineEdit_3->setText("Deutsch");
     d.ui->curLanComboBox->setCurrentIndex(1);
@@ -164,14 +164,14 @@ void TestSettingsDialogs::acceptWritesLanguages()
     QCOMPARE(d.languageSettings().nLanguageCount, 3);
     QCOMPARE(d.languageSettings().nCurrentLanguage, 1);
     QCOMPARE(d.languageSettings().languageNames, (QStringList{"中文", "英语", "Deutsch"}));
-    QCOMPARE(w.projectLanguages().languageNames, d.languageSettings().languageNames);
+    QCOMPARE(MultiLanguageSettings::of(*w.project).languageNames, d.languageSettings().languageNames);
     QCOMPARE(items(w.languageCombo), (QStringList{"中文", "英语", "Deutsch"}));
     QCOMPARE(w.languageCombo->currentIndex(), 1);
     QVERIFY(!redraw.isEmpty());
     QVERIFY(w.languageSwitchOn);
 
     // Reopening shows the accepted state.
-    Vtl_MulLanguageDlg again(&w, &block);
+    Vtl_MulLanguageDlg again(*w.project, &w, &block);
     QCOMPARE(again.ui->lanComboBox->currentText(), QString("3"));
     QCOMPARE(again.ui->curLanComboBox->currentText(), QString("英语"));
     QCOMPARE(visibleRows(again), (QList<int>{1, 2, 3}));
@@ -184,20 +184,20 @@ void TestSettingsDialogs::cancelKeepsEverything()
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     {
-        Vtl_MulLanguageDlg d(&w, &block);
+        Vtl_MulLanguageDlg d(*w.project, &w, &block);
         d.ui->lanComboBox->setCurrentIndex(1);
         d.accept();
     }
-    const MultiLanguageSettings accepted = w.projectLanguages();
+    const MultiLanguageSettings accepted = MultiLanguageSettings::of(*w.project);
     const QVector<QString> names = block.languageNames;
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     d.ui->lineEdit_2->setText("renamed");
     d.ui->lanComboBox->setCurrentIndex(4);
     d.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(block.languageNames, names);
     QCOMPARE(block.m_nCurLan, 1);
-    QCOMPARE(w.projectLanguages().languageNames, accepted.languageNames);
+    QCOMPARE(MultiLanguageSettings::of(*w.project).languageNames, accepted.languageNames);
     QCOMPARE(items(w.languageCombo), (QStringList{"中文", "英语"}));
     QVERIFY(w.languageSwitchOn);
 }
@@ -235,7 +235,7 @@ void TestSettingsDialogs::brokenBlockIsClamped()
     block.m_nCurLanNum = current;
     for (int i = 0; i < names; ++i)
         block.languageNames << QString("L%1").arg(i);
-    Vtl_MulLanguageDlg d(&w, &block);
+    Vtl_MulLanguageDlg d(*w.project, &w, &block);
     QVERIFY(d.ui->lanComboBox->count() >= 1 && d.ui->lanComboBox->count() <= 6);
     QCOMPARE(d.ui->lanComboBox->currentIndex() + 1, qMin(expectedCount, d.ui->lanComboBox->count()));
     QCOMPARE(d.ui->curLanComboBox->currentIndex(), expectedCurrent);
@@ -245,7 +245,7 @@ void TestSettingsDialogs::brokenBlockIsClamped()
     QCOMPARE(block.languageNames.size(), block.m_nLanNum);
     QVERIFY(block.m_nCurLan < block.m_nLanNum);
     QVERIFY(block.m_nCurLanNum <= block.m_nCurLan);
-    QCOMPARE(w.projectLanguages().languageNames.size(), w.projectLanguages().nLanguageCount);
+    QCOMPARE(MultiLanguageSettings::of(*w.project).languageNames.size(), MultiLanguageSettings::of(*w.project).nLanguageCount);
 }
 
 void TestSettingsDialogs::cloudChoice()
@@ -301,7 +301,7 @@ void TestSettingsDialogs::helpTopics()
     MainWindow w;
     w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
-    Vtl_MulLanguageDlg languages(&w, &block);
+    Vtl_MulLanguageDlg languages(*w.project, &w, &block);
     languages.show();
     languages.ui->buttonBox->button(QDialogButtonBox::Help)->click();
     QVERIFY(languages.isVisible());

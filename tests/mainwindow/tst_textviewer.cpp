@@ -11,12 +11,14 @@
 #include "common/testenv.h"
 #include "common/filesizelimit.h"
 #include "core/csvcodec.h"
-#include "mainwindow/textviewer.h"
+#include "dialogs/language/multilanguagesettings.h"
+#include "dialogs/textviewer/textviewer.h"
 #include "ui_mainwindow.h"
 #include "ui_textviewer.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
+#include "project/project.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -100,6 +102,7 @@ private slots:
     void csvKeepsEveryCharacter();
     void rowsAndTable();
     void noTexts();
+    void projectWithoutSystemParameters();
     void editWritesBackAndMarksModified();
     void editsOfRealControlsStay();
     void exportFormat();
@@ -141,7 +144,7 @@ void TestTextViewer::makeProject(MainWindow &w, int languages)
     w.project->noProject = false;
     w.project->saved = true;
     w.project->systemParams = new SystemParams(params);
-    w.setProjectLanguages({languages, 0, QStringList{"中文", "English", "Deutsch"}.mid(0, languages)});
+    MultiLanguageSettings{languages, 0, QStringList{"中文", "English", "Deutsch"}.mid(0, languages)}.applyTo(*w.project);
 }
 
 QGraphicsItem *TestTextViewer::addControl(const FakeControl &control)
@@ -209,7 +212,7 @@ void TestTextViewer::rowsAndTable()
     access.controls.insert(nested, FakeControl{11, "nested", 1, {{"n"}}});
     scene->addRect(0, 0, 5, 5);
 
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QCOMPARE(viewer.windowTitle(), QString("文本一览表"));
     QCOMPARE(viewer.size(), QSize(725, 465));
     QTableWidget *t = viewer.ui->tableWidget;
@@ -242,7 +245,7 @@ void TestTextViewer::noTexts()
     MainWindow w;
     makeProject(w, 2);
     addControl(FakeControl{1, "chart", 1, {}});
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QCOMPARE(viewer.windowTitle(), QString("List text"));
     QCOMPARE(viewer.ui->tableWidget->rowCount(), 0);
     QCOMPARE(viewer.ui->tableWidget->columnCount(), 5);
@@ -250,6 +253,32 @@ void TestTextViewer::noTexts()
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     QCOMPARE(readText(env.path("t.csv")), QString("Id,Name,Serial number,中文,English\n"));
     w.project->sceneList.clear();
+}
+
+// A project with no system parameters lists its texts in the one language it then has, and
+// an edit reaches the control and marks that project modified: no window is needed.
+void TestTextViewer::projectWithoutSystemParameters()
+{
+    TestEnv env;
+    Project project;
+    delete scene;
+    scene = new VtlDrawScene;
+    project.sceneList = {scene};
+    project.saved = true;
+    QGraphicsItem *lamp = addControl(FakeControl{3, "开关", 2, {{"关", "开"}}});
+    TextViewer viewer(project, nullptr, &access);
+    QTableWidget *t = viewer.ui->tableWidget;
+    QCOMPARE(t->columnCount(), 4);
+    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("中文"));
+    QCOMPARE(t->item(1, 3)->text(), QString("开"));
+    t->item(1, 3)->setText("ON");
+    QCOMPARE(access.controls[lamp].texts[0][1], QString("ON"));
+    QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{0});
+    QVERIFY(!project.saved);
+    // Accepting languages into such a project keeps nothing and breaks nothing.
+    MultiLanguageSettings{2, 1, {"中文", "English"}}.applyTo(project);
+    QCOMPARE(MultiLanguageSettings::of(project).nLanguageCount, 1);
+    project.sceneList.clear();
 }
 
 void TestTextViewer::editWritesBackAndMarksModified()
@@ -260,7 +289,7 @@ void TestTextViewer::editWritesBackAndMarksModified()
     w.languageCombo->addItems({"中文", "English"});
     w.languageCombo->setCurrentIndex(1);
     QGraphicsItem *lamp = addControl(FakeControl{9, "开关", 2, {{"关", "开"}, {"off", "on"}}});
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     viewer.ui->tableWidget->item(1, 4)->setText("ON");
     QCOMPARE(access.controls[lamp].texts[1][1], QString("ON"));
     QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{1});
@@ -295,7 +324,7 @@ void TestTextViewer::editsOfRealControlsStay()
         return nullptr;
     };
     {
-        TextViewer viewer(&w, w.controlTexts);
+        TextViewer viewer(*w.project, &w, w.controlTexts);
         QTableWidgetItem *high = cellOf(viewer, dropDown->typeName(), 1, 0);
         QTableWidgetItem *run = cellOf(viewer, button->typeName(), 0, 1);
         QVERIFY(high && run);
@@ -307,7 +336,7 @@ void TestTextViewer::editsOfRealControlsStay()
     QCOMPARE(button->stateTexts.at(0).at(1).sText, QString("Go"));
     QVERIFY(!w.project->saved);
     // Opened again, the list shows the edits.
-    TextViewer again(&w, w.controlTexts);
+    TextViewer again(*w.project, &w, w.controlTexts);
     QCOMPARE(cellOf(again, dropDown->typeName(), 1, 0)->text(), QString("很高"));
     QCOMPARE(cellOf(again, button->typeName(), 0, 1)->text(), QString("Go"));
     w.project->sceneList.clear();
@@ -320,7 +349,7 @@ void TestTextViewer::exportFormat()
     makeProject(w, 2);
     addControl(FakeControl{3, "静态文本", 1, {{"你好"}, {"a, \"b\""}}});
     addControl(FakeControl{4, "开关", 2, {{"关", "开"}}})->setZValue(-1);
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     // Each line ends with one line feed; a row short of languages ends with ",".
     QCOMPARE(readText(env.path("t.csv")), QString("Id,名称,序号,中文,English\n"
@@ -333,7 +362,7 @@ void TestTextViewer::exportFormat()
     // A full disk leaves the earlier export whole.
     const QString before = readText(env.path("t.csv"));
     addControl(FakeControl{5, "静态文本", 1, {{QString(3000, 'x')}}});
-    TextViewer longer(&w, &access);
+    TextViewer longer(*w.project, &w, &access);
     bool ok = true;
     {
         FileSizeLimit limit(1024);
@@ -357,7 +386,7 @@ void TestTextViewer::exportImportRoundTrip()
     b->setZValue(-1);
     const FakeControl before = access.controls[a];
     {
-        TextViewer viewer(&w, &access);
+        TextViewer viewer(*w.project, &w, &access);
         QVERIFY(viewer.exportTo(env.path("texts.csv")));
     }
     // Change every text, then import the file: the exported texts come back.
@@ -366,7 +395,7 @@ void TestTextViewer::exportImportRoundTrip()
             t = "changed";
     access.controls[b].texts[2][0] = "changed";
     w.project->saved = true;
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QVERIFY(viewer.importFrom(env.path("texts.csv")));
     QCOMPARE(access.controls[a].texts, before.texts);
     QCOMPARE(access.controls[b].texts[2][0], QString("z"));
@@ -393,7 +422,7 @@ void TestTextViewer::importByPosition()
                                                       "2,x\n"
                                                       "3,x,0,drei!,three!\n"
                                                       "4,x,0,more,more\n")));
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QVERIFY(viewer.importFrom(env.path("in.csv")));
     QCOMPARE(access.controls[first].texts, (QVector<QStringList>{{""}, {"Text"}}));
     QCOMPARE(access.controls[second].texts, (QVector<QStringList>{{"two"}, {"zwei"}}));
@@ -407,7 +436,7 @@ void TestTextViewer::importMissingFile()
     MainWindow w;
     makeProject(w, 1);
     QGraphicsItem *c = addControl(FakeControl{1, "静态文本", 1, {{"one"}}});
-    TextViewer viewer(&w, &access);
+    TextViewer viewer(*w.project, &w, &access);
     QVERIFY(!viewer.importFrom(env.path("missing.csv")));
     // The unchanged texts still go back to the control; nothing is marked modified.
     QCOMPARE(access.controls[c].texts[0][0], QString("one"));

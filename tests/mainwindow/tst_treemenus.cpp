@@ -22,7 +22,7 @@
 #include "items/qrectitem.h"
 #include "macro/macronames.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/multicopydialog.h"
+#include "dialogs/multicopy/multicopydialog.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screensfixture.h"
 #include "ui_mainwindow.h"

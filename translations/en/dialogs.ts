@@ -1679,6 +1679,60 @@
     </message>
 </context>
 <context>
+    <name>QCopyScreenDlg</name>
+    <message>
+        <source>Screen name can not empty,please input a name</source>
+        <translation>The name cannot be empty: please enter a name.</translation>
+    </message>
+    <message>
+        <source>复制到当前画面</source>
+        <translation>Copy To Current Screen</translation>
+    </message>
+    <message>
+        <source>画面名称：</source>
+        <translation>Screen Name:</translation>
+    </message>
+    <message>
+        <source> 确定 </source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>画面名字不可以为空，请输入一个名字</source>
+        <translation>The name cannot be empty: please enter a name.</translation>
+    </message>
+</context>
+<context>
+    <name>QCopyWindowDlg</name>
+    <message>
+        <source>复制到当前窗口</source>
+        <translation>Copy To Current Window</translation>
+    </message>
+    <message>
+        <source>窗口名称：</source>
+        <translation>Window Name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>画面名字不可以为空，请输入一个名字</source>
+        <translation>The name cannot be empty: please enter a name.</translation>
+    </message>
+</context>
+<context>
     <name>QDataGroup</name>
     <message>
         <source>通道设置</source>
@@ -2500,6 +2554,73 @@
     </message>
 </context>
 <context>
+    <name>QMultiCopy</name>
+    <message>
+        <source>多重复制</source>
+        <translation>MultiCopy</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间隔型</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>X方向属性</source>
+        <translation>X direction Property</translation>
+    </message>
+    <message>
+        <source>X方向数量：</source>
+        <translation>X direction Count:</translation>
+    </message>
+    <message>
+        <source>X方向间隔：</source>
+        <translation>x Interval</translation>
+    </message>
+    <message>
+        <source>Y方向属性</source>
+        <translation>Y Property</translation>
+    </message>
+    <message>
+        <source>Y方向数量：</source>
+        <translation>Y direction Count:</translation>
+    </message>
+    <message>
+        <source>Y方向间隔：</source>
+        <translation>Y Interval</translation>
+    </message>
+    <message>
+        <source>地址设置</source>
+        <translation>Addr Setting</translation>
+    </message>
+    <message>
+        <source>是否地址递增</source>
+        <translation>Addr Increase?</translation>
+    </message>
+    <message>
+        <source>地址右增</source>
+        <translation>Addr RightIncrease</translation>
+    </message>
+    <message>
+        <source>地址下增</source>
+        <translation>Addr DownIncrease</translation>
+    </message>
+    <message>
+        <source>地址递增间隔：</source>
+        <translation>Addr Increase Interval</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QMultiStateGenelCunstomDlg</name>
     <message>
         <source>Dialog</source>
@@ -2528,6 +2649,149 @@
     <message>
         <source>设定值：</source>
         <translation>setValue:</translation>
+    </message>
+</context>
+<context>
+    <name>QNewWindowDlg</name>
+    <message>
+        <source>新建窗口</source>
+        <translation>New Window</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>窗口显示大小</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>窗口宽度：</source>
+        <translation>Window width:</translation>
+    </message>
+    <message>
+        <source>窗口高度：</source>
+        <translation>Window height:</translation>
+    </message>
+    <message>
+        <source>窗口显示位置</source>
+        <translation>Window position</translation>
+    </message>
+    <message>
+        <source>屏幕居中显示</source>
+        <translation>Centre on the screen</translation>
+    </message>
+    <message>
+        <source>指定坐标位置</source>
+        <translation>Given position</translation>
+    </message>
+    <message>
+        <source>关闭按钮</source>
+        <translation>Close button</translation>
+    </message>
+    <message>
+        <source>坐标X位置：</source>
+        <translation>X position:</translation>
+    </message>
+    <message>
+        <source>坐标Y位置：</source>
+        <translation>Y position:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>窗口属性</source>
+        <translation>Window Properties</translation>
+    </message>
+    <message>
+        <source>请选择一张图片！</source>
+        <translation>Please choose a picture!</translation>
+    </message>
+    <message>
+        <source>X输入超过范围</source>
+        <translation>X is out of range</translation>
+    </message>
+    <message>
+        <source>Y输入超过范围</source>
+        <translation>Y is out of range</translation>
+    </message>
+    <message>
+        <source>画面和窗口编号不能重复</source>
+        <translation>Screen and window number can not be repeated</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
     </message>
 </context>
 <context>
@@ -2686,6 +2950,109 @@
     <message>
         <source>GIF文件无法读取，或其画布超过每边%1像素、共%2像素，无法添加！</source>
         <translation>The GIF file cannot be read, or its canvas is over %1 pixels a side or %2 pixels in all; it cannot be added!</translation>
+    </message>
+</context>
+<context>
+    <name>QTreeCtrlNewScreenDlg</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>画面属性</source>
+        <translation>Screen Properties</translation>
+    </message>
+    <message>
+        <source>画面名字不可以位空，请输入一个名字</source>
+        <translation>The screen name is not available. Please enter a name.</translation>
+    </message>
+    <message>
+        <source>请选择一张图片！</source>
+        <translation>Please choose a picture!</translation>
+    </message>
+    <message>
+        <source>画面和窗口编号不能重复</source>
+        <translation>Screen and window number can not be repeated</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
     </message>
 </context>
 <context>
@@ -2992,6 +3359,25 @@
     <message>
         <source>副刻度分割数：</source>
         <translation>SubScale Num</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDialogBase</name>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>画面名字不可以位空，请输入一个名字</source>
+        <translation>The screen name is not available. Please enter a name.</translation>
+    </message>
+    <message>
+        <source>字地址</source>
+        <translation>word addr</translation>
+    </message>
+    <message>
+        <source>位地址</source>
+        <translation>bit addr</translation>
     </message>
 </context>
 <context>
@@ -3373,6 +3759,76 @@
     <message>
         <source>描边</source>
         <translation>Border</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>TextViewer</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>文本一览表</source>
+        <translation>List text</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>双击修改文本</source>
+        <translation>Double click modify text</translation>
+    </message>
+    <message>
+        <source>选择要存储的位置</source>
+        <translation>Select the location to store</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>文本一览表导出失败：%1</source>
+        <translation>Text list export failed: %1</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Please select the file</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl_MulLanguageDlg</name>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>语言总数：</source>
+        <translation>total:</translation>
+    </message>
+    <message>
+        <source>当前语言：</source>
+        <translation>current:</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -3968,6 +4424,57 @@
     <message>
         <source>最小值不能大于最大值</source>
         <translation>The minimum value cannot be greater than the maximum</translation>
+    </message>
+</context>
+<context>
+    <name>scriptFun</name>
+    <message>
+        <source>画面宏</source>
+        <translation>Screen macro</translation>
+    </message>
+    <message>
+        <source>位地址</source>
+        <translation>bit addr</translation>
+    </message>
+    <message>
+        <source>字地址</source>
+        <translation>word addr</translation>
+    </message>
+    <message>
+        <source>宏指令：</source>
+        <translation>Macro:</translation>
+    </message>
+    <message>
+        <source>执行频率(100ms)：</source>
+        <translation>Period (100 ms):</translation>
+    </message>
+    <message>
+        <source>执行次数(0为一直执行)：</source>
+        <translation>Runs (0: always):</translation>
+    </message>
+    <message>
+        <source>受控类型：</source>
+        <translation>Controlled type:</translation>
+    </message>
+    <message>
+        <source>受控地址：</source>
+        <translation>Controlled address:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请选择一个宏指令</source>
+        <translation>Choose a macro</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
-#include "mainwindow/scriptfun.h"
+#include "dialogs/screens/scriptfun.h"
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
 #include <QComboBox>

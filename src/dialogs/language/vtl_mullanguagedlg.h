@@ -1,19 +1,20 @@
 #pragma once
-#include "mainwindow/multilanguagesettings.h"
+#include "dialogs/language/multilanguagesettings.h"
 
 #include <QDialog>
 
+class Project;
 class Ui_Vtl_MulLanguageDlg;
 
 // Sets how many languages the project's panel texts come in (up to six), their names and
 // the current one. Edits a working copy of the multi-language block; only OK writes it
-// back, together with the languages in use for the system parameters and the toolbar's
-// language combo.
+// back, together with the languages in use for the project's system parameters and the
+// toolbar's language list (through the project's services).
 class Vtl_MulLanguageDlg : public QDialog
 {
     Q_OBJECT
 public:
-    Vtl_MulLanguageDlg(QWidget *parent, MulLanguageBlock *block);
+    Vtl_MulLanguageDlg(Project &project, QWidget *parent, MulLanguageBlock *block);
     ~Vtl_MulLanguageDlg() override;
 
     // The languages in use as the last accept left them (for the system parameters).
@@ -47,6 +48,9 @@ private:
     // Brings a block read from a project back within its invariants.
     void normalise(MulLanguageBlock &b) const;
 
+    void setLanguageSwitch(bool on) const;
+
+    Project &project;
     MulLanguageBlock *block;
     MulLanguageBlock working;
     MultiLanguageSettings settings;

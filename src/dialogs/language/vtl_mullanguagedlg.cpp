@@ -1,21 +1,20 @@
-#include "mainwindow/vtl_mullanguagedlg.h"
+#include "dialogs/language/vtl_mullanguagedlg.h"
 
 #include "core/globals.h"
-#include "mainwindow/helptopic.h"
-#include "mainwindow/mainwindow.h"
+#include "core/helprequest.h"
+#include "project/project.h"
 #include "ui_vtl_mullanguagedlg.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-Vtl_MulLanguageDlg::Vtl_MulLanguageDlg(QWidget *parent, MulLanguageBlock *block)
-    : QDialog(parent, Qt::WindowFlags()), ui(new Ui_Vtl_MulLanguageDlg), block(block)
+Vtl_MulLanguageDlg::Vtl_MulLanguageDlg(Project &project, QWidget *parent, MulLanguageBlock *block)
+    : QDialog(parent, Qt::WindowFlags()), ui(new Ui_Vtl_MulLanguageDlg), project(project), block(block)
 {
     ui->setupUi(this);
     // While the dialog is open the toolbar's language combo must not redraw the scene.
-    if (pwnd)
-        pwnd->languageSwitchOn = false;
+    setLanguageSwitch(false);
     setFixedSize(size());
 
     working = *block;
@@ -30,9 +29,14 @@ Vtl_MulLanguageDlg::Vtl_MulLanguageDlg(QWidget *parent, MulLanguageBlock *block)
 Vtl_MulLanguageDlg::~Vtl_MulLanguageDlg()
 {
     // Also for a dialog that never finished: the switch must not stay off.
-    if (pwnd)
-        pwnd->languageSwitchOn = true;
+    setLanguageSwitch(true);
     delete ui;
+}
+
+void Vtl_MulLanguageDlg::setLanguageSwitch(bool on) const
+{
+    if (project.services.setLanguageSwitch)
+        project.services.setLanguageSwitch(on);
 }
 
 QStringList Vtl_MulLanguageDlg::defaultNames() const
@@ -137,21 +141,16 @@ void Vtl_MulLanguageDlg::applyLanguages()
     settings.nLanguageCount = count;
     settings.nCurrentLanguage = working.m_nCurLanNum;
 
-    QComboBox *toolbarCombo = pwnd ? pwnd->languageCombo : nullptr;
-    if (toolbarCombo)
-        toolbarCombo->clear();
     ui->curLanComboBox->clear();
     settings.languageNames.clear();
     for (int k = 0; k < count; ++k) {
         const QString &name = working.languageNames.at(k);
-        if (toolbarCombo)
-            toolbarCombo->addItem(name);
         ui->curLanComboBox->addItem(name);
         settings.languageNames << name;
     }
     // The language switch is off, so this does not redraw the scene.
-    if (toolbarCombo)
-        toolbarCombo->setCurrentIndex(working.m_nCurLanNum);
+    if (project.services.showLanguages)
+        project.services.showLanguages(settings.languageNames, working.m_nCurLanNum);
 }
 
 void Vtl_MulLanguageDlg::accept()
@@ -163,16 +162,14 @@ void Vtl_MulLanguageDlg::accept()
             working.languageNames[i] = edit->text();
     }
     *block = working;
-    if (pwnd)
-        pwnd->setProjectLanguages(settings);
+    settings.applyTo(project);
     QDialog::accept();
 }
 
 void Vtl_MulLanguageDlg::done(int result)
 {
-    if (pwnd)
-        pwnd->languageSwitchOn = true;
+    setLanguageSwitch(true);
     QDialog::done(result);
 }
 
-void Vtl_MulLanguageDlg::on_buttonBox_helpRequested() { showHelpTopic(pwnd, 137); }
+void Vtl_MulLanguageDlg::on_buttonBox_helpRequested() { HelpRequest::show(parentWidget(), 137); }

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVector>
 
+class Project;
 class QGraphicsItem;
 class Ui_TextViewer;
 
@@ -47,7 +48,7 @@ class TextViewer : public QDialog
 public:
     // access: how the controls' texts are reached (not owned); null answers as controls
     // without texts.
-    explicit TextViewer(QWidget *parent = nullptr, const TextControlAccess *access = nullptr);
+    explicit TextViewer(Project &project, QWidget *parent = nullptr, const TextControlAccess *access = nullptr);
     ~TextViewer() override;
 
     Ui_TextViewer *ui;
@@ -69,6 +70,7 @@ public:
     void on_itemchanged(int row, int column);
 
 private:
+    Project &project;
     const TextControlAccess &access;
     void collectRows();
     bool writeBack(int row, int column);

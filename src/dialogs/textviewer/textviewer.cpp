@@ -1,18 +1,18 @@
-#include "mainwindow/textviewer.h"
+#include "dialogs/textviewer/textviewer.h"
 
 #include "core/lastfolder.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
 
 #include "core/globals.h"
-#include "mainwindow/mainwindow.h"
+#include "dialogs/language/multilanguagesettings.h"
 #include "items/qitemgroup.h"
 #include "core/csvcodec.h"
 #include "core/vtlfiledialog.h"
+#include "project/project.h"
 #include "ui_textviewer.h"
 #include "editor/vtldrawscene.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +48,8 @@ QString chooseFile(bool save, QWidget *parent, const QString &title, const QStri
 
 // --- the dialog ---
 
-TextViewer::TextViewer(QWidget *parent, const TextControlAccess *access)
-    : QDialog(parent), ui(new Ui_TextViewer), access(access ? *access : g_noTexts)
+TextViewer::TextViewer(Project &project, QWidget *parent, const TextControlAccess *access)
+    : QDialog(parent), ui(new Ui_TextViewer), project(project), access(access ? *access : g_noTexts)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -63,19 +63,14 @@ TextViewer::TextViewer(QWidget *parent, const TextControlAccess *access)
 
 TextViewer::~TextViewer() { delete ui; }
 
-int TextViewer::languageCount() const { return pwnd ? pwnd->projectLanguages().nLanguageCount : 1; }
+int TextViewer::languageCount() const { return MultiLanguageSettings::of(project).nLanguageCount; }
 
-QStringList TextViewer::languageNames() const
-{
-    return pwnd ? pwnd->projectLanguages().languageNames : QStringList();
-}
+QStringList TextViewer::languageNames() const { return MultiLanguageSettings::of(project).languageNames; }
 
 void TextViewer::collectRows()
 {
     rows.clear();
-    if (!pwnd)
-        return;
-    for (VtlDrawScene *scene : std::as_const(pwnd->project->sceneList)) {
+    for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
         const QList<QGraphicsItem *> items = scene->items(Qt::DescendingOrder);
         for (QGraphicsItem *item : items) {
             if (item->type() != QItemGroup::Type || item->parentItem())
@@ -150,8 +145,8 @@ void TextViewer::fillTable()
 void TextViewer::on_itemchanged(int row, int column)
 {
     // Without the modified mark a close would throw the edit away with the project.
-    if (writeBack(row, column) && pwnd)
-        pwnd->setModified();
+    if (writeBack(row, column))
+        project.setModified();
 }
 
 bool TextViewer::writeBack(int row, int column)
@@ -162,15 +157,12 @@ bool TextViewer::writeBack(int row, int column)
     if (!item)
         return false;
     access.setTextEntry(rows.at(row).control, column - 3, rows.at(row).state, item->text());
-    const int language = pwnd && pwnd->languageCombo ? pwnd->languageCombo->currentIndex() : 0;
-    access.changeLanguage(rows.at(row).control, language);
+    access.changeLanguage(rows.at(row).control, project.services.languageShown());
     return true;
 }
 
 void TextViewer::rememberFolder(const QString &path)
 {
-    if (!pwnd)
-        return;
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     if (slash >= 0)
         LastFolder::set(path.left(slash + 1));
@@ -229,8 +221,8 @@ bool TextViewer::importFrom(const QString &fileName)
         for (int c = 3; c < ui->tableWidget->columnCount(); ++c)
             writeBack(r, c);
     }
-    if (opened && pwnd)
-        pwnd->setModified();
+    if (opened)
+        project.setModified();
     return opened;
 }
 

@@ -1,4 +1,4 @@
-#include "mainwindow/screendialogs.h"
+#include "dialogs/screens/screendialogs.h"
 
 #include "core/colortext.h"
 #include "core/globals.h"
@@ -9,8 +9,8 @@
 #include "items/qrectitem.h"
 #include "core/colorbutton.h"
 #include "core/vtlfiledialog.h"
-#include "mainwindow/helptopic.h"
-#include "mainwindow/scriptfun.h"
+#include "core/helprequest.h"
+#include "dialogs/screens/scriptfun.h"
 #include "project/project.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
@@ -386,7 +386,7 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &
     auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(430, 510, 81, 31));
     auto *help = makeNamed<QPushButton>(this, "pushButton_help", QRect(520, 510, 71, 31));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 143); });
+    connect(help, &QPushButton::clicked, this, [this] { HelpRequest::show(parentWidget(), 143); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); DrawStaticTexts(); });
     connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); DrawStaticTexts(); });
     connect(styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { DrawStaticTexts(); });
@@ -587,7 +587,7 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
     auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(460, 560, 61, 31));
     auto *help = makeNamed<QPushButton>(this, "helpbtn", QRect(540, 560, 61, 31));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 144); });
+    connect(help, &QPushButton::clicked, this, [this] { HelpRequest::show(parentWidget(), 144); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); });
     connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); });
 

@@ -1,4 +1,4 @@
-#include "mainwindow/multicopydialog.h"
+#include "dialogs/multicopy/multicopydialog.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
 
@@ -8,7 +8,9 @@
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
 #include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -82,7 +84,7 @@ private:
         for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
             const QList<QGraphicsItem *> all = scene->items();
             for (QGraphicsItem *item : all) {
-                const QStringList list = item->data(66537).toStringList();
+                const QStringList list = item->data(VtlItemData::Addresses).toStringList();
                 if (list.size() < 20 || !list.at(19).startsWith(prefix))
                     continue;
                 bool ok = false;
