@@ -93,6 +93,11 @@ QRectItem *colourPicture(const QSizeF &size, int alpha, const QColor &color, boo
     return rect;
 }
 
+void showPicture(QItemGroup *control, StatePicture picture)
+{
+    control->changePicture(picture.sPath, picture.nKind, picture.nAlpha, picture.backColor);
+}
+
 void showState(QItemGroup *control, int state, int language)
 {
     control->changeStatePicture(state, language);

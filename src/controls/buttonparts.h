@@ -46,6 +46,9 @@ QGraphicsItem *picturePart(QItemGroup *control, const QString &path, int kind, c
 // transparency alpha, outlined when alpha is not 0, unfilled when it is. backTakesAlpha gives
 // the back colour that transparency too when it is not 0.
 QRectItem *colourPicture(const QSizeF &size, int alpha, const QColor &color, bool backTakesAlpha);
+// Shows a state's picture on control. It takes a copy: a member's picture change may rewrite
+// the list the picture came from.
+void showPicture(QItemGroup *control, StatePicture picture);
 // Shows state: its picture, then its text in language.
 void showState(QItemGroup *control, int state, int language);
 // The picture path that stands in for a state picture that does not load.

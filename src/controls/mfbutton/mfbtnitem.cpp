@@ -108,8 +108,7 @@ void MfBtnItem::changeStatePicture(int state, int language)
         || language >= stateTexts.at(state).size())
         return;
     stateIndex = state;
-    const StatePicture p = statePictures.at(state);
-    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    ButtonParts::showPicture(this, statePictures.at(state));
     applyStateTextStyle(language);
 }
 

@@ -174,8 +174,7 @@ void SchedulerItem::changeState(int state, int language)
         || language >= m_stateTexts.first().size())
         return;
     m_nCurState = 0;
-    const StatePicture &p = m_statePictures.first();
-    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    ButtonParts::showPicture(this, m_statePictures.first());
     changeLanguage(language);
 }
 

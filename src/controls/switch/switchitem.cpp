@@ -179,8 +179,7 @@ void SwitchItem::changeStatePicture(int state, int language)
         || state >= texts.size() || language >= texts.at(state).size())
         return;
     nCurrentState = state;
-    const StatePicture p = pictures.at(state);
-    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    ButtonParts::showPicture(this, pictures.at(state));
     applyTextStyle(language);
 }
 
