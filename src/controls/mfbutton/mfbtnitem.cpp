@@ -4,18 +4,12 @@
 #include "controls/controlparts.h"
 #include <QDebug>
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
-#include "core/panelmodel.h"
 #include "core/langpick.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"

@@ -2,9 +2,7 @@
 
 #include <QDebug>
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
 #include "controls/buttonparts.h"
@@ -14,10 +12,8 @@
 #include "core/lebuffer.h"
 #include "format/controlpara.h"
 #include "format/movetrack.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
+#include "items/vectorpicture.h"
 #include "items/vtlitemdata.h"
 
 const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray.vvg");

@@ -3,19 +3,13 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
 #include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
-#include "core/panelmodel.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
