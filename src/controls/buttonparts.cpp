@@ -323,7 +323,6 @@ void writeMonitor(QDataStream &out, const MonitorParams &m)
         << qint32(m.nDataType) << qint32(m.nMode) << qint32(m.customValues.size());
     for (double value : m.customValues)
         out << value;
-    out << qint32(m.nReservedA);
 }
 
 bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates)
@@ -342,7 +341,6 @@ bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates)
         in >> value;
         m->customValues.append(value);
     }
-    in >> m->nReservedA;
     return true;
 }
 

@@ -107,8 +107,9 @@ bool readStateTexts(QDataStream &in, QVector<QVector<StateText>> *texts, qint32 
 void writeStatePictures(QDataStream &out, const QVector<StatePicture> &pictures);
 bool readStatePictures(QDataStream &in, QVector<StatePicture> *pictures, qint32 maxStates, bool resolvePaths);
 
-// The monitor block, address to its reserved number. The read clears the custom values first
-// and gives false when the stream broke or refused a count.
+// The monitor block, address to its custom values; its reserved number is read by the member
+// in one run with the fields after it. The read clears the custom values first and gives
+// false when the stream broke or refused a count.
 void writeMonitor(QDataStream &out, const MonitorParams &m);
 bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates);
 

@@ -48,7 +48,7 @@ void MfBtnItem::save(QDataStream &out)
         out << op.executeType;
     }
     ButtonParts::writeMonitor(out, indicator);
-    out << qint32(stateIndex);
+    out << qint32(indicator.nReservedA) << qint32(stateIndex);
     if (v > 102)
         out << use3DEffect;
     if (v > 111)
@@ -103,7 +103,7 @@ void MfBtnItem::load(QDataStream &in)
     MonitorParams m;
     if (!ButtonParts::readMonitor(in, &m, kMaxStatesMfbtnitemstream))
         return;
-    in >> stateIndex;
+    in >> m.nReservedA >> stateIndex;
     if (v > 102)
         in >> use3DEffect;
     if (v > 111)

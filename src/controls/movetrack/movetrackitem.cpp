@@ -37,9 +37,8 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
     // A missing file shows the stand-in; the record keeps its path, so the next save does not
     // lose where the picture was.
     QGraphicsItem *picture = ButtonParts::picturePart(this, path, kind, box.size(), old.size(), true, &m_standIn);
-    if (!picture) {
+    if (!picture)
         picture = ButtonParts::colourPicture(box.size(), transparency, colour, false);
-    }
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
     picture->setPos(0, 0);

@@ -63,7 +63,7 @@ void SwitchItem::save(QDataStream &out)
     }
     out << bSpareA << bUseMacro << sMacroName << sMacroEntry << bSpareB << sSpareMacro;
     ButtonParts::writeMonitor(out, monitor);
-    out << qint32(nCurrentState) << qint32(nSpare);
+    out << qint32(monitor.nReservedA) << qint32(nCurrentState) << qint32(nSpare);
     ButtonParts::writeStateTexts(out, texts);
     ButtonParts::writeStatePictures(out, pictures);
     if (v > 102)
@@ -124,7 +124,7 @@ void SwitchItem::load(QDataStream &in)
     FieldRun::read(in, bSpareA, bUseMacro, sMacroName, sMacroEntry, bSpareB, sSpareMacro);
     if (!ButtonParts::readMonitor(in, &monitor, kMaxStates))
         return;
-    FieldRun::read(in, nCurrentState, nSpare);
+    FieldRun::read(in, monitor.nReservedA, nCurrentState, nSpare);
 
     QVector<QVector<StateText>> readTexts;
     QVector<StatePicture> readPictures;
