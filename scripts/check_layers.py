@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the folder graph of src/: every include must point down the layers or stay in its
-own folder. Run as `check_layers.py <source root>`; lists each include that breaks the graph
-and exits 1 if there is one.
+own folder, and no folder declares a function that only a folder above it defines (a reach
+upward at link time, which no include shows). Run as `check_layers.py <source root>`; lists
+each include and each such declaration that breaks the graph and exits 1 if there is one.
 
 The studio's layers, bottom first (a folder may include its own files and those of the
 layers below it, never a folder of its own layer or above):
@@ -14,8 +15,9 @@ layers below it, never a folder of its own layer or above):
     dialogs, gallery, macroeditor
                         property pages and dialogs, the picture gallery, the macro editor window
                         and its dialogs: they take the project
-    compiler, transfer, controllers/editor, controllers/plc, controllers/macro
+    compiler, transfer, controllers/editor, controllers/plc, controllers/macro, controllers/screen
                         the controllers: each subsystem's commands, working on the project
+                        (controllers/screen: the project tree and the screen and window commands)
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
 a unit of the controllers' layer.
@@ -38,7 +40,7 @@ LAYERS = [
     {"editor", "controls", "newproject"},
     {"project"},
     {"dialogs", "gallery", "macroeditor"},
-    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro"},
+    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen"},
     {"mainwindow", "app"},
 ]
 # Folders that may include less than their layer allows.
@@ -51,7 +53,7 @@ ONLY = {
 # property pages and dialogs take pictures from the gallery (gallery/imagelibrarydialog.h).
 PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
-SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro")
+SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro", "controllers/screen")
 
 APART = {
     "simulator": {"simulator", "format"},
@@ -158,17 +160,62 @@ def check(src_root):
     return faults
 
 
+# A free function declared at the left margin of a header, and one defined at the left margin
+# of a source (its name may be qualified by a namespace or class).
+DECLARATION = re.compile(r"^(?:[A-Za-z_][\w:<>,*& ]*?[\s*&])([A-Za-z_]\w*)\s*\([^;{]*\)\s*(?:const\s*)?;\s*(?://.*)?$")
+DEFINITION = re.compile(r"^(?:[A-Za-z_][\w:<>,*& ]*?[\s*&])((?:[A-Za-z_]\w*::)*[A-Za-z_]\w*)\s*\(")
+NOT_DECLARATIONS = ("return", "using", "typedef", "friend")
+
+
+def upward_definitions(src_root):
+    """Each free function a studio header declares that no file of its own layer or below
+    defines while a folder above does: the lower folder would call up into that folder."""
+    src_root = os.path.abspath(src_root)
+    declared, defined = {}, {}
+    for folder, _dirs, files in os.walk(src_root):
+        for file in sorted(files):
+            if not file.endswith((".h", ".cpp")):
+                continue
+            path = os.path.join(folder, file)
+            unit = unit_of(src_root, path)
+            if unit in APART:
+                continue
+            rel = os.path.relpath(path, src_root)
+            with open(path, encoding="utf-8", errors="replace") as text:
+                for number, line in enumerate(text, 1):
+                    if file.endswith(".h"):
+                        match = DECLARATION.match(line)
+                        if match and "operator" not in line and not line.startswith(NOT_DECLARATIONS):
+                            declared.setdefault(match.group(1), []).append((unit, f"src/{rel}:{number}"))
+                    else:
+                        match = DEFINITION.match(line)
+                        if match and not line.rstrip().endswith(";"):
+                            defined.setdefault(match.group(1).split("::")[-1], set()).add(unit)
+    faults = []
+    for name, places in sorted(declared.items()):
+        units = defined.get(name, set())
+        for unit, where in places:
+            layer = layer_of(unit)
+            if layer is None or unit in units:
+                continue
+            layers = [layer_of(u) for u in units if layer_of(u) is not None]
+            above = sorted(u for u in units if layer_of(u) is not None and layer_of(u) > layer)
+            if above and min(layers) > layer:
+                faults.append(f"{where}: {name}: {unit} declares what only {', '.join(above)} defines")
+    return faults
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    faults = check(sys.argv[1])
+    faults = check(sys.argv[1]) + upward_definitions(sys.argv[1])
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) break the folder graph (see scripts/check_layers.py)")
+        print(f"{len(faults)} include(s) or declaration(s) break the folder graph (see scripts/check_layers.py)")
         return 1
-    print("The includes of src/ keep to the folder graph.")
+    print("The includes and declarations of src/ keep to the folder graph.")
     return 0
 
 

@@ -1,3 +1,4 @@
+#include "controls/controlkinds.h"
 #include "core/startup.h"
 #include "mainwindow/mainwindow.h"
 #include "project/projectactions.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     return Startup::runStudio(
         argc, argv, [] { return new QMyStyleXP; },
         [](QSplashScreen *splash, int argc, char **argv) {

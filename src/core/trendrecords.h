@@ -26,6 +26,9 @@ struct HisTrendChannel
     double dMax = 1000.0;
     double dMin = 0.0;
 };
+// The least bytes a HisTrendChannel takes in a project stream: a TrendChannel and the length
+// of the name.
+constexpr int kHisTrendChannelStreamBytes = kTrendChannelStreamBytes + 4;
 
 // The axis settings of the trend controls (their member st_XYDisplay). The time fields
 // belong to the history trend, the Y maximum source to the data group.

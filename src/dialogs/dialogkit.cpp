@@ -99,8 +99,7 @@ bool checkAddress(const Project &project, PlcAddress *address, const QString &la
 bool enterAddress(PlcAddress *address, int kind, QWidget *parent, QLineEdit *field)
 {
     if (!field) {
-        AddressInputDialog::pendingKind = kind;
-        AddressInputDialog keypad(address, parent);
+        AddressInputDialog keypad(address, kind, parent);
         return VtlDialogs::execDialog(keypad) == QDialog::Accepted;
     }
     AddressInputDialog keypad(address, field->text(), kind, parent);

@@ -1,6 +1,7 @@
 #include "editor/additemcommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
@@ -19,8 +20,8 @@ void addItemToScence::undo()
     }
     scene->removeItemAndTrackers(item);
     skipRedo = false;
-    SceneHost::of(scene)->removeItemsFromTree({item});
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().removeItemsFromTree({item});
+    SceneHost::of(scene)->frame().repaintWindow();
     EditCommand::finish(scene);
 }
 
@@ -37,7 +38,7 @@ void addItemToScence::redo()
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setSelected(true);
-    SceneHost::of(scene)->selectionClicked();
+    SceneHost::of(scene)->frame().selectionClicked();
     addItemTrackers(scene, item);
     EditCommand::finish(scene);
 }

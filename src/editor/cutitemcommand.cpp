@@ -1,6 +1,7 @@
 #include "editor/cutitemcommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
@@ -19,8 +20,8 @@ void cutItemCommand::redo()
     }
     for (QGraphicsItem *item : std::as_const(items))
         scene->removeItemAndTrackers(item);
-    SceneHost::of(scene)->removeItemsFromTree(items);
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().removeItemsFromTree(items);
+    SceneHost::of(scene)->frame().repaintWindow();
     cutDone = true;
     EditCommand::finish(scene);
 }

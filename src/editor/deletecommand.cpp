@@ -1,6 +1,7 @@
 #include "editor/deletecommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
@@ -22,8 +23,8 @@ void DeleteCommand::redo()
             scene->removeItemAndTrackers(item);
         scene->update(QRectF());
     }
-    SceneHost::of(scene)->removeItemsFromTree(items);
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().removeItemsFromTree(items);
+    SceneHost::of(scene)->frame().repaintWindow();
     EditCommand::finish(scene);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/editcommand.h"
 
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawhandlelayer.h"
@@ -16,22 +17,22 @@ void repositionAndUpdate(VtlDrawScene *scene)
     scene->update(QRectF());
 }
 
-void markModified(VtlDrawScene *scene) { SceneHost::of(scene)->setModified(); }
+void markModified(VtlDrawScene *scene) { SceneHost::of(scene)->frame().setModified(); }
 
 void finish(VtlDrawScene *scene)
 {
     SceneHost *host = SceneHost::of(scene);
-    host->setModified();
-    host->showScene(scene);
-    host->setCurrentScene(scene);
+    host->frame().setModified();
+    host->frame().showScene(scene);
+    host->frame().setCurrentScene(scene);
 }
 
 void finishMoves(VtlDrawScene *scene)
 {
     SceneHost *host = SceneHost::of(scene);
-    host->setModified();
-    host->showScene(scene);
-    host->setCurrentSceneAfterMoves(scene);
+    host->frame().setModified();
+    host->frame().showScene(scene);
+    host->frame().setCurrentSceneAfterMoves(scene);
 }
 
 bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == KIND_USER_GROUP; }
@@ -48,9 +49,9 @@ void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
         return;
     }
     SceneHost *host = SceneHost::of(scene);
-    host->addItemToTree(item, scene);
-    host->refreshTree();
-    host->repaintWindow();
+    host->frame().addItemToTree(item, scene);
+    host->frame().refreshTree();
+    host->frame().repaintWindow();
 }
 
 void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)

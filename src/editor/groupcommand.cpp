@@ -1,6 +1,7 @@
 #include "editor/groupcommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
@@ -36,7 +37,7 @@ void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
     EditCommand::createTrackers(group, scene);
     group->setSelected(true);
     group->setData(66536, KIND_USER_GROUP);
-    SceneHost::of(scene)->enableUngroup();
+    SceneHost::of(scene)->frame().setActionEnabled(EditorHost::UngroupAction, true);
     EditCommand::finish(scene);
 }
 

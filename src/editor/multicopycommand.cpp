@@ -1,6 +1,7 @@
 #include "editor/multicopycommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
@@ -35,7 +36,7 @@ void multiCopyCommand::undo()
         for (QGraphicsItem *copy : std::as_const(copies))
             scene->removeItemAndTrackers(copy);
     }
-    SceneHost::of(scene)->removeItemsFromTree(copies);
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().removeItemsFromTree(copies);
+    SceneHost::of(scene)->frame().repaintWindow();
     EditCommand::finish(scene);
 }

@@ -1,6 +1,7 @@
 #include "editor/pastecommand.h"
 
 #include "editor/editcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
@@ -37,7 +38,7 @@ void pasteCommand::undo()
         for (QGraphicsItem *item : std::as_const(items))
             scene->removeItemAndTrackers(item);
     }
-    SceneHost::of(scene)->removeItemsFromTree(items);
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().removeItemsFromTree(items);
+    SceneHost::of(scene)->frame().repaintWindow();
     EditCommand::finish(scene);
 }

@@ -1,6 +1,8 @@
 #include "editor/scenehost.h"
 
+#include "editor/editorhost.h"
 #include "editor/vtldrawscene.h"
+#include "editor/vtldrawtools.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -9,17 +11,26 @@
 
 namespace {
 // Without a window the commands still run and stay undoable, on a stack of their own.
-class StandAloneHost : public SceneHost
+SceneHost &standAloneHost()
 {
-};
-
-StandAloneHost &standAlone()
-{
-    static StandAloneHost host;
+    static SceneHost host;
     return host;
 }
 
+// What a host without a window shows its scenes in: nothing.
+EditorHost &noFrame()
+{
+    static EditorHost frame;
+    return frame;
+}
+
 } // namespace
+
+SceneHost::SceneHost(EditorHost *frame) : m_frame(frame ? frame : &noFrame()), m_tools(new VtlDrawTools)
+{
+}
+
+SceneHost::~SceneHost() = default;
 
 QUndoStack *SceneHost::standAloneStack()
 {
@@ -53,7 +64,7 @@ void SceneHost::setMenuRunner(std::function<void(QMenu &)> runner)
 
 SceneHost *SceneHost::standAlone()
 {
-    return &::standAlone();
+    return &standAloneHost();
 }
 
 SceneHost *SceneHost::of(const QGraphicsScene *scene)

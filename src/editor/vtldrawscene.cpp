@@ -10,7 +10,9 @@
 #include <algorithm>
 
 #include "core/panelmodel.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
+#include "editor/vtldrawtools.h"
 #include "editor/vtldrawtool.h"
 #include "items/classcast.h"
 #include "items/controlids.h"
@@ -44,10 +46,6 @@ VtlDrawScene::~VtlDrawScene()
     disconnect(this, &QGraphicsScene::selectionChanged, this, &VtlDrawScene::selItemsChanged);
     if (selectionFrame && selectionFrame->scene() == this)
         selectionFrame = nullptr;
-    for (VtlDrawTool *tool : std::as_const(VtlDrawTool::tools)) {
-        if (tool->rubberItem && tool->rubberItem->scene() == this)
-            tool->rubberItem = nullptr;
-    }
     // Read items and waiting copies are in no scene: the scene owns them.
     qDeleteAll(pastedCopies);
     qDeleteAll(pasteSources);
@@ -467,18 +465,19 @@ bool VtlDrawScene::event(QEvent *event)
     if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
-            if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType)) {
+            VtlDrawTools &tools = host()->tools();
+            if (VtlDrawTool *tool = tools.findTool(tools.currentType)) {
                 tool->endDrawing(this);
-            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing && !host()->placingControl()) {
+            } else if (tools.currentType == VtlDrawTool::Placing && !host()->placingControl()) {
                 // Pasted copies stop waiting; a control from its dialog waits on, for Esc.
-                VtlDrawTool::currentType = VtlDrawTool::Select;
+                tools.currentType = VtlDrawTool::Select;
                 VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
             }
         }
     }
     if (t == statusRefreshType()) {
         statusRefreshPosted = false;
-        if (!host()->geometryFieldHasFocus() && takesInput())
+        if (!host()->frame().geometryFieldHasFocus() && takesInput())
             refreshItemStatus();
         return true;
     }

@@ -42,8 +42,8 @@ public:
     explicit VtlDrawScene(QObject *parent = nullptr);
     ~VtlDrawScene() override;
 
-    // The window's side of this scene's project, handed by the project it joins; without one
-    // the stand-in of the editor alone. Never null.
+    // The editor that hosts this scene (its tools, undo stack and, through frame(), the
+    // window), handed by the project it joins; without one the stand-in. Never null.
     SceneHost *host() const;
     void setHost(SceneHost *host) { ownHost = host; }
     // The context of the project the scene belongs to, handed with the host; null outside one.

@@ -13,6 +13,7 @@
 
 #include "editor/aligncommand.h"
 #include "editor/mirrorcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawselecttool.h"
 #include "items/classcast.h"
@@ -193,7 +194,7 @@ void VtlDrawScene::lockSelection(bool locked)
     updateTrackers(false);
     // The flag is saved with the project.
     if (!selected.isEmpty())
-        host()->setModified();
+        host()->frame().setModified();
 }
 
 // Whether the item's shape (or clip) is empty. A rectangle's or an ellipse's shape is its

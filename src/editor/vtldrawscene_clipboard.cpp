@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "editor/cutitemcommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "items/itemstream.h"
 #include "items/itemtools.h"
@@ -135,7 +136,7 @@ void VtlDrawScene::cutToClipboard()
     auto *mime = new QMimeData;
     mime->setData(kClipboardFormat, clipboardBlock(selected, true));
     QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
-    host->removeItemsFromTree(selected);
+    host->frame().removeItemsFromTree(selected);
     host->pushCommand(new cutItemCommand(this, selected, true));
     update(QRectF());
 }

@@ -8,7 +8,9 @@
 #include <QPainterPath>
 
 #include "editor/aligncommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
+#include "editor/vtldrawtools.h"
 #include "editor/vtldrawtool.h"
 #include "items/itempropertyeditor.h"
 #include "items/vtlitemdata.h"
@@ -27,6 +29,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
     if (!isActive())
         return;
     SceneHost *host = this->host();
+    VtlDrawTools &tools = host->tools();
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
 
@@ -62,7 +65,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         if (!changed.isEmpty()) {
             // Each step is undoable like any other resize.
             host->pushCommand(new AlignCommand(this, changed, oldSizes, oldPositions));
-            host->setModified();
+            host->frame().setModified();
         }
         update(QRectF());
         return;
@@ -86,15 +89,15 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         r = i ? qMax(r, s.right()) : s.right();
         b = i ? qMax(b, s.bottom()) : s.bottom();
     }
-    QGraphicsView *view = host->currentView();
+    QGraphicsView *view = host->frame().view();
     const QRectF limit = view ? view->sceneRect() : screenRect;
 
     switch (key) {
     case Qt::Key_Escape:
-        if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType)) {
+        if (VtlDrawTool *tool = tools.findTool(tools.currentType)) {
             tool->endDrawing(this);
-        } else if (VtlDrawTool::currentType == VtlDrawTool::Placing) {
-            VtlDrawTool::currentType = VtlDrawTool::Select;
+        } else if (tools.currentType == VtlDrawTool::Placing) {
+            tools.currentType = VtlDrawTool::Select;
             VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
             host->clearPendingControl();
         }
@@ -125,7 +128,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
                 item->setPos(item->sceneBoundingRect().topLeft() - item->boundingRect().topLeft() + step);
         }
         updateTrackers(false);
-        host->setModified();
+        host->frame().setModified();
         update(QRectF());
         return;
     }

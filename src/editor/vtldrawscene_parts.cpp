@@ -7,6 +7,7 @@
 #include "items/vectorpicture.h"
 #include <QGraphicsView>
 
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/tablemovedcommand.h"
 #include "items/itempropertyeditor.h"
@@ -57,7 +58,7 @@ void VtlDrawScene::compositePartHit()
                 grabbed = true;
                 editedGroupWasMovable = true;
                 group->setFlag(QGraphicsItem::ItemIsMovable, false);
-                if (QGraphicsView *view = host()->currentView())
+                if (QGraphicsView *view = host()->frame().view())
                     view->setCursor(cursor);
                 lineDragMode = mode;
                 editedGroup = group;
@@ -92,7 +93,7 @@ void VtlDrawScene::compositePartHit()
         const QRectF b = child->boundingRect();
         const QPointF corner = QPointF(b.right(), b.bottom()) + child->scenePos();
         if (qAbs(corner.x() - pressPos.x()) <= 4.0 && qAbs(corner.y() - pressPos.y()) <= 4.0) {
-            if (QGraphicsView *view = host()->currentView())
+            if (QGraphicsView *view = host()->frame().view())
                 view->setCursor(Qt::SizeFDiagCursor);
             resizedMainWasMovable = group->flags() & QGraphicsItem::ItemIsMovable;
             group->setFlag(QGraphicsItem::ItemIsMovable, false);

@@ -11,7 +11,9 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
+#include "editor/vtldrawtools.h"
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
@@ -43,20 +45,21 @@ void VtlDrawScene::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->delta() < 0)
-            host()->zoomOut();
+            host()->frame().zoomOut();
         else if (event->delta() > 0)
-            host()->zoomIn();
+            host()->frame().zoomIn();
     }
     QGraphicsScene::wheelEvent(event);
 }
 
 void VtlDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
+    VtlDrawTools &tools = host()->tools();
     if (host()->compiling()) {
         event->ignore();
         return;
     }
-    if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType))
+    if (VtlDrawTool *tool = tools.findTool(tools.currentType))
         tool->mouseDoubleClickEvent(this, event);
     if (QGraphicsItem *item = itemAtPoint(this, event->scenePos()))
         emit DoubleClickItem(topAncestor(item));
@@ -74,6 +77,7 @@ void clearGesture(VtlDrawScene *scene)
 void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = this->host();
+    VtlDrawTools &tools = host->tools();
     const QPointF pos = event->scenePos();
     lastPointerPos = pointerPos = gestureStartPos = pos;
     clearGesture(this);
@@ -145,14 +149,14 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     pressDuplicate = nullptr;
-    VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType);
+    VtlDrawTool *tool = tools.findTool(tools.currentType);
     if (tool)
         tool->mousePressEvent(this, event);
-    VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
-    if (VtlDrawTool::currentType == VtlDrawTool::Select && tool == select
+    VtlDrawSelectTool *select = tools.select();
+    if (tools.currentType == VtlDrawTool::Select && tool == select
         && select->gesture != VtlDrawSelectTool::GestureResize && event->button() == Qt::LeftButton)
         QGraphicsScene::mousePressEvent(event);
-    if (host->placingControl() && VtlDrawTool::currentType == VtlDrawTool::Placing) {
+    if (host->placingControl() && tools.currentType == VtlDrawTool::Placing) {
         event->accept();
     } else {
         if (pastePending) {
@@ -164,7 +168,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         emit SingleClickItem();
         // The click places the pasted copies waiting for it, or drops them: the host's one road
         // into placing, which the release takes for a control from its dialog.
-        if (host->currentScene() == this)
+        if (host->frame().currentScene() == this)
             host->placePendingControl();
     }
     recordGestureStart(event);
@@ -172,9 +176,10 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
 {
+    VtlDrawTools &tools = host()->tools();
     clearGesture(this);
     // A shape tool records its own undo step when it makes the shape; other buttons move nothing.
-    if (editedGroup || VtlDrawTool::currentType != VtlDrawTool::Select || event->button() != Qt::LeftButton)
+    if (editedGroup || tools.currentType != VtlDrawTool::Select || event->button() != Qt::LeftButton)
         return;
     gestureItems = selection();
     // A press on a handle square takes its item, as one on the item itself would.
@@ -207,6 +212,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
 void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = this->host();
+    VtlDrawTools &tools = host->tools();
     const DeferredPlacement placeOnce(this);
     endLineDrag();
     if (resizedMainPart) {
@@ -228,9 +234,9 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
     if (QGraphicsItem *single = singleSelectedItem()) {
         host->fitItemPictures(single);
-        host->enableMultiCopy(true);
+        host->frame().setActionEnabled(EditorHost::MultiCopyAction, true);
     } else {
-        host->enableMultiCopy(false);
+        host->frame().setActionEnabled(EditorHost::MultiCopyAction, false);
     }
     if (selectionFrame && selectionFrame->scene() == this) {
         {
@@ -257,7 +263,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() != Qt::LeftButton) {
         QGraphicsView *view = firstView();
         if (releasePos.x() <= sceneRect().width() && releasePos.y() <= sceneRect().height() && view
-            && view == host->currentView()) {
+            && view == host->frame().view()) {
             if (QGraphicsItem *item = itemAtPoint(this, releasePos))
                 topAncestor(item)->setSelected(true);
             const QString start = englishUi ? tr("Start") : tr("启动");
@@ -265,16 +271,16 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             // The menu paints the screen while it waits.
             placeDeferredHandles();
             if (sceneName != start)
-                host->runSceneMenu(this);
+                host->frame().runSceneMenu(this);
             buttonDown = false;
             return;
         }
     }
     const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
-        host->setItemTypeText(tr("          "));
+        host->frame().setItemTypeText(tr("          "));
     else if (selected.size() == 1 && VtlItemData::kind(selected.first()) == KIND_USER_GROUP)
-        host->enableUngroup();
+        host->frame().setActionEnabled(EditorHost::UngroupAction, true);
 
     const bool editing = !host->compiling();
     VtlSnapBox snapEdges;
@@ -289,19 +295,19 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         updateTrackers(false);
     }
 
-    VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType);
-    if (!tool && VtlDrawTool::currentType == VtlDrawTool::Placing) {
+    VtlDrawTool *tool = tools.findTool(tools.currentType);
+    if (!tool && tools.currentType == VtlDrawTool::Placing) {
         if (event->button() == Qt::LeftButton)
             host->placePendingControl();
         // A control that is still not placed (another button, a compile running) waits on.
         if (!host->placingControl()) {
             VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
-            VtlDrawTool::currentType = VtlDrawTool::Select;
+            tools.currentType = VtlDrawTool::Select;
         }
-        if (VtlDrawTool *rect = VtlDrawTool::findTool(VtlDrawTool::Rect))
+        if (VtlDrawTool *rect = tools.findTool(VtlDrawTool::Rect))
             rect->removeRubberRect(this);
     } else if (tool && editing) {
-        VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
+        VtlDrawSelectTool *select = tools.select();
         if (tool == select && select->gesture == VtlDrawSelectTool::GestureMove && !selection().isEmpty()
             && (qAbs(releasePos.x() - gestureStartPos.x()) > 1.0 || qAbs(releasePos.y() - gestureStartPos.y()) > 1.0))
             snapToNeighbour(&snapEdges);
@@ -335,7 +341,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         updateTrackers(true);
     }
     update(QRectF());
-    host->repaintWindow();
+    host->frame().repaintWindow();
     buttonDown = false;
     pressDuplicate = nullptr;
 }
@@ -395,6 +401,7 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (!takesInput())
         return;
     SceneHost *host = this->host();
+    VtlDrawTools &tools = host->tools();
     for (QGraphicsItem *guide : std::as_const(guideLines)) {
         removeItemAndTrackers(guide);
         delete guide;
@@ -406,8 +413,8 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     if (editing)
         moveEditedPart(event);
 
-    VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
-    if (editing && buttonDown && !selection().isEmpty() && VtlDrawTool::currentType == VtlDrawTool::Select) {
+    VtlDrawSelectTool *select = tools.select();
+    if (editing && buttonDown && !selection().isEmpty() && tools.currentType == VtlDrawTool::Select) {
         const QList<QGraphicsItem *> selected = selection();
         QRectF box = selected.first()->sceneBoundingRect();
         for (QGraphicsItem *item : selected) {
@@ -431,10 +438,10 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             showGuideLines();
     }
 
-    VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType);
+    VtlDrawTool *tool = tools.findTool(tools.currentType);
     if (!tool) {
-        if (VtlDrawTool::currentType == VtlDrawTool::Placing) {
-            VtlDrawTool *rect = VtlDrawTool::findTool(VtlDrawTool::Rect);
+        if (tools.currentType == VtlDrawTool::Placing) {
+            VtlDrawTool *rect = tools.findTool(VtlDrawTool::Rect);
             if (rect && buttonDown)
                 rect->showRubberRect(event->scenePos(), this);
             VtlDrawTool::setViewCursor(this, Qt::CrossCursor);
@@ -442,10 +449,10 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     } else if (editing) {
         tool->mouseMoveEvent(this, event);
         QGraphicsScene::mouseMoveEvent(event);
-        if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())
+        if (tools.currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())
             placeHandles(true);
     }
     if (pastePending)
         VtlDrawTool::setViewCursor(this, Qt::CrossCursor);
-    host->showPointerText(QStringLiteral("x=%1,y=%2").arg(event->scenePos().x()).arg(event->scenePos().y()));
+    host->frame().showPointerText(QStringLiteral("x=%1,y=%2").arg(event->scenePos().x()).arg(event->scenePos().y()));
 }

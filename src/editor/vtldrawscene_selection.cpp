@@ -4,7 +4,9 @@
 #include "editor/vtldrawscene_shared.h"
 
 #include "core/globals.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
+#include "editor/vtldrawtools.h"
 #include "editor/vtldrawtool.h"
 #include "items/classcast.h"
 #include "items/graphicsmultipathitem.h"
@@ -152,11 +154,11 @@ void VtlDrawScene::refreshItemStatus()
     const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         return;
-    if (VtlDrawScene *current = host->currentScene())
-        host->setItemCount(current->topLevelCount());
+    if (VtlDrawScene *current = host->frame().currentScene())
+        host->frame().setItemCount(current->topLevelCount());
     if (selected.size() == 1) {
         QGraphicsItem *item = selected.first();
-        host->setItemTypeEnabled(true);
+        host->frame().setItemFieldsEnabled(true);
         QString text;
         switch (item->type()) {
         case 65551: case 65571: text = typeText("Rect", "矩形"); break;
@@ -176,11 +178,11 @@ void VtlDrawScene::refreshItemStatus()
         default: break;
         }
         if (!text.isNull())
-            host->setItemTypeText(text);
+            host->frame().setItemTypeText(text);
         showItemGeometry(item);
         return;
     }
-    host->setItemTypeText(typeText("GraphicsGroup", "图形组"));
+    host->frame().setItemTypeText(typeText("GraphicsGroup", "图形组"));
     double left = 10000, top = 10000, right = 0, bottom = 0;
     for (QGraphicsItem *item : selected) {
         const QRectF r = item->sceneBoundingRect();
@@ -193,7 +195,7 @@ void VtlDrawScene::refreshItemStatus()
         if (r.bottom() >= 0)
             bottom = qMax(bottom, r.bottom());
     }
-    host->setGeometryFields(fixed1(left), fixed1(top), fixed1(right - left), fixed1(bottom - top), false);
+    host->frame().setGeometryFields(fixed1(left), fixed1(top), fixed1(right - left), fixed1(bottom - top), false);
 }
 
 void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
@@ -219,14 +221,14 @@ void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
         break;
     case 65563: case 65580:
         if (auto *arc = dynamic_cast<QArcItem *>(item)) {
-            host()->setGeometryFields(fixed1(r.left()), fixed1(r.top()), fixed1(arc->width()),
+            host()->frame().setGeometryFields(fixed1(r.left()), fixed1(r.top()), fixed1(arc->width()),
                                                     fixed1(arc->height()), true);
             return;
         }
         break;
     default: break;
     }
-    host()->setGeometryFields(x, y, fixed1(size.width()), fixed1(size.height()), false);
+    host()->frame().setGeometryFields(x, y, fixed1(size.width()), fixed1(size.height()), false);
 }
 
 void VtlDrawScene::multiStatus()
@@ -234,7 +236,7 @@ void VtlDrawScene::multiStatus()
     SceneHost *host = this->host();
     if (host->compiling() || selection().isEmpty())
         return;
-    int index = qMax(host->stateComboIndex(), 0);
+    int index = qMax(host->frame().stateIndex(), 0);
     int n = 0;
     for (int i = 0; i < topItems.size(); ++i) {
         QGraphicsItem *item = topItems.at(i);
@@ -248,7 +250,7 @@ void VtlDrawScene::multiStatus()
     }
     if (index >= n)
         index = 0;
-    host->fillStateCombo(n, index);
+    host->frame().fillStateCombo(n, index);
 }
 
 void VtlDrawScene::Thing_property()
@@ -259,5 +261,5 @@ void VtlDrawScene::Thing_property()
 
 void VtlDrawScene::Onkey_paste(QGraphicsItem *, QGraphicsItem *)
 {
-    VtlDrawTool::currentType = VtlDrawTool::Placing;
+    host()->tools().currentType = VtlDrawTool::Placing;
 }

@@ -9,7 +9,7 @@ class VtlDrawSelectTool : public VtlDrawTool
 public:
     enum Gesture { GestureNone = 0, GestureRubberBand = 1, GestureMove = 2, GestureResize = 3 };
 
-    VtlDrawSelectTool() : VtlDrawTool(Select) {}
+    explicit VtlDrawSelectTool(VtlDrawTools &tools) : VtlDrawTool(tools, Select) {}
 
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
@@ -42,8 +42,6 @@ public:
     int grabbedHandle = 0;
     int resizeAxes = 18;
     bool keepProportions = false;
-
-    static VtlDrawSelectTool *instance();
 
 private:
     int hitAt(QGraphicsItem *item, QPointF pos);

@@ -7,6 +7,7 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
+#include "editor/vtldrawtools.h"
 #include "items/qarcbasicitem.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
@@ -18,23 +19,7 @@
 #include "items/qroundedrectbasic.h"
 #include "items/vtldrawtackerrect.h"
 
-QVector<VtlDrawTool *> VtlDrawTool::tools;
-int VtlDrawTool::currentType = 0;
-int VtlDrawTool::multiPointActive = 0;
-
 namespace {
-// One object of each tool, in the order they register.
-VtlDrawRectTool rectTool;
-VtlDrawElipseTool elipseTool;
-VtlDrawLineTool lineTool;
-VtlDrawPolygonTool polygonTool;
-VtlDrawSelectTool selectTool;
-VtlDrawFoldLineTool foldLineTool;
-VtlDrawFreeLineTool freeLineTool;
-VtlDrawLineCircleTool lineCircleTool;
-VtlDrawRoundedRectTool roundedRectTool;
-VtlDrawArcTool arcTool;
-
 VtlDrawScene *drawScene(QGraphicsScene *scene)
 {
     return qobject_cast<VtlDrawScene *>(scene);
@@ -51,23 +36,23 @@ void pushAdd(QGraphicsScene *scene, QGraphicsItem *item)
 }
 } // namespace
 
-VtlDrawSelectTool *VtlDrawSelectTool::instance()
+VtlDrawTools::VtlDrawTools()
+    : list{&rectTool, &elipseTool, &lineTool, &polygonTool, &selectTool, &foldLineTool, &freeLineTool,
+           &lineCircleTool, &roundedRectTool, &arcTool}
 {
-    return &selectTool;
 }
 
-VtlDrawTool::VtlDrawTool(int type) : type(type)
+VtlDrawTool *VtlDrawTools::findTool(int type) const
 {
-    tools.append(this);
-}
-
-VtlDrawTool *VtlDrawTool::findTool(int type)
-{
-    for (VtlDrawTool *tool : std::as_const(tools)) {
+    for (VtlDrawTool *tool : list) {
         if (tool->type == type)
             return tool;
     }
     return nullptr;
+}
+
+VtlDrawTool::VtlDrawTool(VtlDrawTools &tools, int type) : tools(tools), type(type)
+{
 }
 
 void VtlDrawTool::setViewCursor(QGraphicsScene *scene, int shape)
@@ -88,14 +73,14 @@ void VtlDrawTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent
 
 void VtlDrawTool::mouseReleaseEvent(QGraphicsScene *, QGraphicsSceneMouseEvent *)
 {
-    currentType = Select;
+    tools.currentType = Select;
 }
 
 void VtlDrawTool::mouseDoubleClickEvent(QGraphicsScene *, QGraphicsSceneMouseEvent *) {}
 
 void VtlDrawTool::endDrawing(QGraphicsScene *scene)
 {
-    currentType = Select;
+    tools.currentType = Select;
     setViewCursor(scene, Qt::ArrowCursor);
 }
 
@@ -103,6 +88,11 @@ void VtlDrawTool::removeRubberRect(QGraphicsScene *scene)
 {
     if (!rubberItem)
         return;
+    // A scene that went took its rubber rectangle with it.
+    if (!rubberScene) {
+        rubberItem = nullptr;
+        return;
+    }
     if (VtlDrawScene *s = drawScene(scene))
         s->removeItemAndTrackers(rubberItem);
     else if (rubberItem->scene())
@@ -125,6 +115,7 @@ void VtlDrawTool::showRubberRect(QPointF current, QGraphicsScene *scene)
     rect->setLineType(3);
     rect->setLineColor(QColor(255, 0, 0, 255));
     rubberItem = rect;
+    rubberScene = s;
     s->addItemWithZ(rect, -1);
     rect->setFlag(QGraphicsItem::ItemIsSelectable, false);
     rect->setFlag(QGraphicsItem::ItemIsMovable, false);
@@ -255,7 +246,7 @@ void VtlDrawDragTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMou
         item->setSelected(true);
     }
     setViewCursor(scene, Qt::ArrowCursor);
-    currentType = Select;
+    tools.currentType = Select;
 }
 
 // --- polygon and polyline ---
@@ -293,8 +284,8 @@ void VtlDrawPointsTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
             event->accept();
             item = nullptr;
             points.clear();
-            multiPointActive = 0;
-            currentType = Select;
+            tools.multiPointActive = 0;
+            tools.currentType = Select;
             return;
         }
     }
@@ -322,7 +313,7 @@ void VtlDrawPointsTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
         scene->clearSelection();
         item->setSelected(true);
         event->accept();
-        multiPointActive = 1;
+        tools.multiPointActive = 1;
         return;
     }
     if (event->button() == Qt::RightButton) {
@@ -334,8 +325,8 @@ void VtlDrawPointsTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
         }
         item = nullptr;
         points.clear();
-        currentType = Select;
-        multiPointActive = 0;
+        tools.currentType = Select;
+        tools.multiPointActive = 0;
     }
 }
 
@@ -362,7 +353,7 @@ void VtlDrawPointsTool::endDrawing(QGraphicsScene *scene)
     }
     item = nullptr;
     points.clear();
-    multiPointActive = 0;
+    tools.multiPointActive = 0;
     VtlDrawTool::endDrawing(scene);
 }
 
@@ -375,7 +366,7 @@ void VtlDrawFreeLineTool::finish(QGraphicsScene *, QGraphicsSceneMouseEvent *eve
     item = nullptr;
     points.clear();
     moveCount = 0;
-    currentType = Select;
+    tools.currentType = Select;
 }
 
 void VtlDrawFreeLineTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
@@ -471,7 +462,7 @@ void VtlDrawLineCircleTool::finish(QGraphicsScene *scene)
     }
     item = nullptr;
     points.clear();
-    multiPointActive = 0;
+    tools.multiPointActive = 0;
     Q_UNUSED(scene)
 }
 
@@ -496,7 +487,7 @@ void VtlDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
             pushAdd(scene, item);
             scene->clearSelection();
             item->setSelected(true);
-            multiPointActive = 1;
+            tools.multiPointActive = 1;
         }
         if (!guide) {
             guide = new QLineCircleBasicItem(QPainterPath(q), nullptr);
@@ -507,7 +498,7 @@ void VtlDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
         return;
     }
     if (event->button() == Qt::RightButton) {
-        currentType = Select;
+        tools.currentType = Select;
         finish(scene);
         setViewCursor(scene, Qt::ArrowCursor);
         // Taken, or the view would start a rubber band that drops the finished curve's selection.

@@ -1,9 +1,10 @@
 #pragma once
+#include <QGraphicsScene>
 #include <QPointF>
+#include <QPointer>
 #include <QVector>
 
 class QGraphicsItem;
-class QGraphicsScene;
 class QGraphicsSceneMouseEvent;
 class QPainterPath;
 class QPolygonBasicItem;
@@ -11,9 +12,11 @@ class QFoldLineBasicItem;
 class QFreeLineBasicItem;
 class QLineCircleBasicItem;
 class VtlDrawScene;
+class VtlDrawTools;
 
-// A drawing tool: one static object per tool type, found by the program-wide current type.
-// The scene does its own bookkeeping for every pointer event and then hands it to the tool.
+// A drawing tool: one object per tool type in each host's set (VtlDrawTools), found by the
+// set's current type. The scene does its own bookkeeping for every pointer event and then
+// hands it to the tool.
 class VtlDrawTool
 {
 public:
@@ -22,7 +25,7 @@ public:
         LineCircle = 7, RoundedRect = 16, Arc = 17, Placing = 32
     };
 
-    explicit VtlDrawTool(int type);
+    VtlDrawTool(VtlDrawTools &tools, int type);
 
     virtual void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event);
     virtual void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event);
@@ -31,7 +34,6 @@ public:
     // Ends the gesture in progress, keeps what was drawn and makes the select tool current.
     virtual void endDrawing(QGraphicsScene *scene);
 
-    static VtlDrawTool *findTool(int type);
     // The dotted red rectangle from the scene's gesture start to current.
     void showRubberRect(QPointF current, QGraphicsScene *scene);
     void removeRubberRect(QGraphicsScene *scene);
@@ -42,12 +44,11 @@ public:
     static void addPointHandle(QGraphicsScene *scene, QGraphicsItem *item, QPointF scenePos);
     static void setViewCursor(QGraphicsScene *scene, int shape);
 
+    // The set this tool belongs to, whose current type it sets back to Select.
+    VtlDrawTools &tools;
     const int type;
     QGraphicsItem *rubberItem = nullptr;
-
-    static QVector<VtlDrawTool *> tools;
-    static int currentType;
-    static int multiPointActive;
+    QPointer<QGraphicsScene> rubberScene;  // where the rubber rectangle lies
 
 protected:
     ~VtlDrawTool() = default;
@@ -70,27 +71,27 @@ private:
 class VtlDrawRectTool : public VtlDrawDragTool
 {
 public:
-    VtlDrawRectTool() : VtlDrawDragTool(Rect) {}
+    explicit VtlDrawRectTool(VtlDrawTools &tools) : VtlDrawDragTool(tools, Rect) {}
 };
 class VtlDrawElipseTool : public VtlDrawDragTool
 {
 public:
-    VtlDrawElipseTool() : VtlDrawDragTool(Ellipse) {}
+    explicit VtlDrawElipseTool(VtlDrawTools &tools) : VtlDrawDragTool(tools, Ellipse) {}
 };
 class VtlDrawLineTool : public VtlDrawDragTool
 {
 public:
-    VtlDrawLineTool() : VtlDrawDragTool(Line) {}
+    explicit VtlDrawLineTool(VtlDrawTools &tools) : VtlDrawDragTool(tools, Line) {}
 };
 class VtlDrawRoundedRectTool : public VtlDrawDragTool
 {
 public:
-    VtlDrawRoundedRectTool() : VtlDrawDragTool(RoundedRect) {}
+    explicit VtlDrawRoundedRectTool(VtlDrawTools &tools) : VtlDrawDragTool(tools, RoundedRect) {}
 };
 class VtlDrawArcTool : public VtlDrawDragTool
 {
 public:
-    VtlDrawArcTool() : VtlDrawDragTool(Arc) {}
+    explicit VtlDrawArcTool(VtlDrawTools &tools) : VtlDrawDragTool(tools, Arc) {}
 };
 
 // Polygon and polyline: left clicks add points, a right click ends the shape.
@@ -115,18 +116,18 @@ private:
 class VtlDrawPolygonTool : public VtlDrawPointsTool
 {
 public:
-    VtlDrawPolygonTool() : VtlDrawPointsTool(Polygon) {}
+    explicit VtlDrawPolygonTool(VtlDrawTools &tools) : VtlDrawPointsTool(tools, Polygon) {}
 };
 class VtlDrawFoldLineTool : public VtlDrawPointsTool
 {
 public:
-    VtlDrawFoldLineTool() : VtlDrawPointsTool(FoldLine) {}
+    explicit VtlDrawFoldLineTool(VtlDrawTools &tools) : VtlDrawPointsTool(tools, FoldLine) {}
 };
 
 class VtlDrawFreeLineTool : public VtlDrawTool
 {
 public:
-    VtlDrawFreeLineTool() : VtlDrawTool(FreeLine) {}
+    explicit VtlDrawFreeLineTool(VtlDrawTools &tools) : VtlDrawTool(tools, FreeLine) {}
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
@@ -144,7 +145,7 @@ private:
 class VtlDrawLineCircleTool : public VtlDrawTool
 {
 public:
-    VtlDrawLineCircleTool() : VtlDrawTool(LineCircle) {}
+    explicit VtlDrawLineCircleTool(VtlDrawTools &tools) : VtlDrawTool(tools, LineCircle) {}
     void mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "items/itemkinds.h"
 
+#include <QHash>
 #include <QMutex>
 
 #include "items/qitemgroup.h"
@@ -15,10 +16,9 @@ struct Registry
     {
         factories.insert(100, &makePlainGroup);
         factories.insert(QItemGroup::Type, &makePlainGroup);
-        registerControlKinds(factories);
     }
     QMutex mutex;
-    ItemKinds::Table factories;
+    QHash<int, ItemKinds::Factory> factories;
 };
 
 Registry &registry()

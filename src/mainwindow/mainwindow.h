@@ -74,8 +74,8 @@ class EditorActions;
 class EditorHost;
 class MacroActions;
 // The project tree, screens and windows: their controllers and the window's adapters.
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "mainwindow/screenhostadapter.h"
 #include "mainwindow/treehostadapter.h"
@@ -97,7 +97,7 @@ public:
     CompileResult *const compileResult;
     std::unique_ptr<ProjectContext::Scope> projectScope;
 
-    // --- project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*) ---
+    // --- project tree, screens and windows (controllers/screen/projecttree.*, controllers/screen/screenactions.*) ---
     // The window is their frame through the two adapters. The names after them are those of
     // their state for the code not yet moved; they go with the aliases below.
     TreeHostAdapter treeHost{this};
@@ -212,7 +212,7 @@ public:
     // Makes (or, off, drops) the commands and the host.
     void installEditorActions(bool on);
 
-    // --- screen list and project tree (mainwindow/screenactions.*, mainwindow/projecttree.*) ---
+    // --- screen list and project tree (controllers/screen/screenactions.*, controllers/screen/projecttree.*) ---
 
     // --- PLC links, addresses, find and address usage (controllers/plc/) ---
     LinkActions *linkActions = nullptr;

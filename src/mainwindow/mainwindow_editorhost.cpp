@@ -1,11 +1,11 @@
 // The window's frame as the host of the screen editor's commands.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/languageswitcher.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 
 #include "core/globals.h"
 #include "controllers/editor/editoractions.h"
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "controllers/macro/macroactions.h"
@@ -39,7 +39,7 @@ class MainWindowEditorHost : public EditorHost
 public:
     explicit MainWindowEditorHost(MainWindow *window) : w(window) {}
 
-    SceneHost &tree() const { return w->screenActions->treeSide(); }
+    EditorHost &tree() const { return w->screenActions->treeSide(); }
     QWidget *dialogParent() const override { return w; }
     QGraphicsView *view() const override { return w->editView; }
     VtlDrawScene *currentScene() const override { return w->screenActions->currentDrawScene(); }
@@ -141,8 +141,8 @@ public:
         }
     }
     void runSceneMenu(VtlDrawScene *scene) override;
-    void openScreenProperty() override { w->screenActions->newscreen_property(); }
-    void openWindowProperty() override { w->screenActions->newswindow_property(); }
+    void openScreenProperty() override { w->screenActions->sceneProperty(SceneKind::Screen); }
+    void openWindowProperty() override { w->screenActions->sceneProperty(SceneKind::Window); }
 
     // The tree side is the screen actions'.
     void setModified() override { tree().setModified(); }
@@ -178,9 +178,9 @@ void MainWindowEditorHost::runSceneMenu(VtlDrawScene *scene)
         if (!scene->selectedItems().isEmpty())
             scene->Thing_property();
         else if (scene->nSceneKind == 1)
-            w->screenActions->newswindow_property();
+            w->screenActions->sceneProperty(SceneKind::Window);
         else if (scene->nSceneKind == 0)
-            w->screenActions->newscreen_property();
+            w->screenActions->sceneProperty(SceneKind::Screen);
     });
     // A custom keyboard has no property dialog of its own: only its items have.
     property->setEnabled(!scene->selectedItems().isEmpty() || scene->nSceneKind == 0 || scene->nSceneKind == 1);

@@ -1,5 +1,4 @@
 #include "mainwindow/projecthostadapter.h"
-#include "core/picturefolder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -20,7 +19,7 @@
 #include "controllers/editor/editoractions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "transfer/transferactions.h"
 #include "ui_mainwindow.h"
 
@@ -229,8 +228,6 @@ void ProjectHostAdapter::showEditingDocks()
 void ProjectHostAdapter::setToolboxChecked(bool on) { w->ui->action_tool->setChecked(on); }
 
 void ProjectHostAdapter::clearMessages() { w->clearMessage(); }
-
-void ProjectHostAdapter::resetPictureFolder() { PictureFolder::reset(); }
 
 // --- other subsystems ---
 

@@ -48,7 +48,6 @@ public:
     void showEditingDocks() override;
     void setToolboxChecked(bool on) override;
     void clearMessages() override;
-    void resetPictureFolder() override;
 
     void releaseSimulator() override;
     void applyDriverDefaultsToLink(int link) override;

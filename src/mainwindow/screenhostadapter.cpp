@@ -1,5 +1,4 @@
 #include "mainwindow/screenhostadapter.h"
-#include "core/picturefolder.h"
 
 #include "controllers/editor/editoractions.h"
 
@@ -7,8 +6,8 @@
 #include "mainwindow/mainwindow.h"
 #include "plc/addresstext.h"
 #include "mainwindow/mygraphicsview.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "core/globals.h"
 #include "project/project.h"
@@ -306,8 +305,6 @@ bool ScreenHostAdapter::checkAddressEdit(PlcAddress *address, const QString &lab
 {
     return AddressText::checkEdit(address, label, edit, kind, w->project->systemParams, w);
 }
-
-QString &ScreenHostAdapter::lastPicturePath() { return PictureFolder::last(); }
 
 // --- the main window's side of the screens ---
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/screenhost.h"
+#include "controllers/screen/screenhost.h"
 
 #include <QStringList>
 
@@ -39,7 +39,6 @@ public:
     void selectionClicked() override;
     void enableUngroup() override;
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
-    QString &lastPicturePath() override;
     bool isStartTab(int position) const override;
     // The tab, the combo, the title and the control count name the scene the view shows; for
     // the ways that put a scene into the view themselves.

@@ -4,8 +4,8 @@
 #include "controllers/macro/macroactions.h"
 #include "controllers/plc/linkactions.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -92,17 +92,12 @@ void MainWindow::wireTreeActions()
     ScreenActions *s = screenActions;
     connect(t, &ProjectTree::sceneEntryActivated, s, &ScreenActions::showSceneOfEntry);
     connect(t, &ProjectTree::startScreenActivated, s, &ScreenActions::showStartScreen);
-    connect(t, &ProjectTree::newScreenRequested, s, &ScreenActions::tree_newscreen);
-    connect(t, &ProjectTree::newWindowRequested, s, &ScreenActions::tree_newWindow);
+    connect(t, &ProjectTree::newSceneRequested, s, &ScreenActions::newScene);
     connect(t, &ProjectTree::startScreenRequested, s, &ScreenActions::tree_modifylogoscreen);
-    connect(t, &ProjectTree::openScreenRequested, s, &ScreenActions::newscreen_open);
-    connect(t, &ProjectTree::deleteScreenRequested, s, &ScreenActions::newscreen_delete);
-    connect(t, &ProjectTree::screenPropertyRequested, s, &ScreenActions::newscreen_property);
-    connect(t, &ProjectTree::copyScreenRequested, s, &ScreenActions::newscreen_copy);
-    connect(t, &ProjectTree::openWindowRequested, s, &ScreenActions::newswindow_open);
-    connect(t, &ProjectTree::deleteWindowRequested, s, &ScreenActions::newswindow_delete);
-    connect(t, &ProjectTree::windowPropertyRequested, s, &ScreenActions::newswindow_property);
-    connect(t, &ProjectTree::copyWindowRequested, s, &ScreenActions::newswindow_copy);
+    connect(t, &ProjectTree::openSceneRequested, s, &ScreenActions::openScene);
+    connect(t, &ProjectTree::deleteSceneRequested, s, &ScreenActions::deleteScene);
+    connect(t, &ProjectTree::scenePropertyRequested, s, &ScreenActions::sceneProperty);
+    connect(t, &ProjectTree::copySceneRequested, s, &ScreenActions::copyScene);
 }
 
 // --- forwards ---

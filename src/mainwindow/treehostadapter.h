@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/treehost.h"
+#include "controllers/screen/treehost.h"
 
 class MainWindow;
 

@@ -12,7 +12,6 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "newproject/newprojecthost.h"
-#include "core/picturefolder.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprojectwizard.h"
 #include "newproject/qnewprostartscreen.h"
@@ -31,7 +30,7 @@ QString localPath(QString text)
 
 } // namespace
 
-qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent)
+qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent, QString *lastPicturePath)
     : QDialog(parent), ui(new Ui::qNewProDlgEx), host(host)
 {
     ui->setupUi(this);
@@ -40,7 +39,7 @@ qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent)
     mLinkPage = new QNewLinkWizard(host, ui->pageArea);
     mStartScreenPage = new QNewProStartScreen(ui->pageArea);
     mStartScreenPage->setParams(host ? host->params() : nullptr);
-    mStartScreenPage->setLastPicturePath(&PictureFolder::last());
+    mStartScreenPage->setLastPicturePath(lastPicturePath);
     for (QWidget *page : {static_cast<QWidget *>(mProjectPage), static_cast<QWidget *>(mLinkPage),
                           static_cast<QWidget *>(mStartScreenPage)})
         ui->pageLayout->addWidget(page);

@@ -14,7 +14,8 @@ class qNewProDlgEx : public QDialog
 {
     Q_OBJECT
 public:
-    qNewProDlgEx(NewProjectHost *host, QWidget *parent);
+    // lastPicturePath: where the start screen's picture choice is kept (the project's).
+    qNewProDlgEx(NewProjectHost *host, QWidget *parent, QString *lastPicturePath = nullptr);
     ~qNewProDlgEx() override;
 
     Ui::qNewProDlgEx *ui;

@@ -77,6 +77,12 @@ public:
     QString saveAsTarget;                    // the file the last "save as" wrote, where saves go
     qint64 lastFileSize = 0;                 // bytes of the file last read or written: a save reserves them
 
+    // The picture chosen last in a picture file dialog or the gallery while this project is
+    // edited: the gallery and the screen dialogs start there. Opening a file puts it back to
+    // "/home"; the file does not keep it.
+    static QString firstPicturePath() { return QStringLiteral("/home"); }
+    QString lastPicturePath = firstPicturePath();
+
     // --- state ---
     bool noProject = true;
     bool saved = false;

@@ -198,7 +198,7 @@ void ProjectActions::createprodlg()
 
     host.clearScreenTabs();
 
-    qNewProDlgEx dialog(&host.newProjectHost(), host.dialogParent());
+    qNewProDlgEx dialog(&host.newProjectHost(), host.dialogParent(), &project.lastPicturePath);
     if (VtlDialogs::execDialog(dialog) != QDialog::Accepted) {
         host.setLinkEntries({});
         treeIsActive = false;
@@ -333,7 +333,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     host.clearMessages();
 
     if (QFileInfo(path).isFile())
-        host.resetPictureFolder();
+        project.lastPicturePath = Project::firstPicturePath();
     const bool watchShows = actionsOffPending;
     if (watchShows)
         qApp->installEventFilter(this);

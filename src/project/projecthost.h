@@ -79,8 +79,6 @@ public:
     virtual void showEditingDocks() = 0;
     virtual void setToolboxChecked(bool on) = 0;
     virtual void clearMessages() = 0;
-    // The screen dialogs' picture browsing starts over from its default folder.
-    virtual void resetPictureFolder() = 0;
 
     // --- other subsystems ---
     // Lets go of a simulator started for the project that is going.

@@ -1,6 +1,8 @@
 // The main of a folder's test program: runs the test its first argument names.
 #include "common/testentry.h"
 
+#include "controls/controlkinds.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -30,6 +32,7 @@ bool vtlRegisterTest(const char *sourcePath, VtlTestMain main)
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     if (argc > 1) {
         const auto test = registry().find(argv[1]);
         if (test != registry().end()) {

@@ -3,7 +3,6 @@
 
 #include "core/colorbutton.h"
 #include "core/lastfolder.h"
-#include "core/picturefolder.h"
 #include "core/vtlfiledialog.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
@@ -18,7 +17,6 @@ void TestEnv::resetSeams()
     VtlDialogs::setDialogAnswerer({});
     VtlDialogs::setFileAnswerer({});
     ColorButton::setColorDialogRunner({});
-    PictureFolder::reset();
     LastFolder::forgetKinds();
     HelpTopic::setLauncher({});
     HelpTopic::setOpener({});

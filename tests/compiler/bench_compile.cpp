@@ -26,6 +26,7 @@
 // the median over the runs (at least 9) of each run's compile against its own floor. Under
 // valgrind --tool=callgrind each compile and each floor is a dump of its own.
 #include "compilefixture.h"
+#include "controls/controlkinds.h"
 #include "common/benchmeasure.h"
 #include "common/userproject.h"
 #include "compiler/compileorder.h"
@@ -314,6 +315,7 @@ bool benchSize(int scenes, int perScreen, int runs)
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     QApplication app(argc, argv);
     // The compile's progress lines would bury the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));

@@ -1159,11 +1159,11 @@ void TstContract::moreThanFourCharts()
             auto *plot = new QRectItem(QRectF(0, 0, 150, 80), nullptr);
             plot->setName(QStringLiteral("backRect"));
             trend->addToGroup(plot);
-            trend->addrTrigger = PanelFixture::internal(QStringLiteral("LB5"));
-            trend->addrRead = PanelFixture::internal(QStringLiteral("LW%1").arg(40 + i));
-            trend->nDataType = 2;
-            trend->nChannelCount = 1;
-            trend->channels = {TrendChannel()};
+            trend->m_TriggerAddr = PanelFixture::internal(QStringLiteral("LB5"));
+            trend->m_ReadAddr = PanelFixture::internal(QStringLiteral("LW%1").arg(40 + i));
+            trend->m_DataType = 2;
+            trend->m_ChannelCount = 1;
+            trend->m_Channels = {TrendChannel()};
             made << place(panel.scene, trend, x, y);
         } else {
             XYTrendDlg dialog(nullptr, panel.project(), nullptr);
@@ -1337,7 +1337,7 @@ void TstContract::alarmScreensRenamed()
         for (const auto &[index, renamed] : {std::pair{1, QStringLiteral("报警画面")}, std::pair{2, QStringLiteral("返回画面")}}) {
             name = renamed;
             screens.currentSceneIndex = index;
-            screens.newscreen_property();
+            screens.sceneProperty(SceneKind::Screen);
             QCOMPARE(panel.project().sceneList.at(index)->sceneName, renamed);
         }
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });

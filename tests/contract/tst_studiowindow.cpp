@@ -23,8 +23,8 @@
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "dialogs/textviewer/textviewer.h"
 #include "newproject/qnewprodlgex.h"
 #include "project/projectactions.h"
@@ -533,7 +533,7 @@ void TstStudioWindow::textListShowsEachControlsId()
         child<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.screenActions->newscreen_copy();
+    w.screenActions->copyScene(SceneKind::Screen);
     QCOMPARE(w.project->sceneList.size(), 2);
 
     // Each row's ID cell against the ID its control carries; one entry per control.

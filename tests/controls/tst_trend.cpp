@@ -40,26 +40,26 @@ QTrendAttr *trend(int channels, const QSizeF &size = QSizeF(200, 100))
     back->setLineType(0);
     back->setBackColor(QColor(240, 240, 240));
     t->addToGroup(back);
-    t->nChannelCount = channels;
+    t->m_ChannelCount = channels;
     for (int i = 0; i < channels; ++i)
-        t->channels.append(pen(i));
-    t->nDataType = 6;
-    t->addrRead.sAddrNum = "40";
-    t->addrRead.sShowAddr = "LW40";
-    t->addrTrigger.sAddrNum = "3";
-    t->addrTrigger.sShowAddr = "LB3";
-    t->addrClear.sAddrNum = "4";
-    t->addrClear.sShowAddr = "LB4";
-    t->nSampleTime = 5;
-    t->nSamplePoints = 80;
-    t->bDrawPoints = false;
-    t->colorFill = QColor(1, 2, 3);
-    t->bLeftToRight = true;
-    t->display.m_X_Fractional = 2;
-    t->display.m_X_Major = 6;
-    t->display.m_Y_Min = -50;
-    t->display.m_Y_Max = 150;
-    t->display.m_Y_Fractional = 1;
+        t->m_Channels.append(pen(i));
+    t->m_DataType = 6;
+    t->m_ReadAddr.sAddrNum = "40";
+    t->m_ReadAddr.sShowAddr = "LW40";
+    t->m_TriggerAddr.sAddrNum = "3";
+    t->m_TriggerAddr.sShowAddr = "LB3";
+    t->m_ClearAddr.sAddrNum = "4";
+    t->m_ClearAddr.sShowAddr = "LB4";
+    t->m_SampleTime = 5;
+    t->m_SampleCount = 80;
+    t->m_DrawPoints = false;
+    t->m_BottomColor = QColor(1, 2, 3);
+    t->m_LeftToRight = true;
+    t->m_XYDisplay.m_X_Fractional = 2;
+    t->m_XYDisplay.m_X_Major = 6;
+    t->m_XYDisplay.m_Y_Min = -50;
+    t->m_XYDisplay.m_Y_Max = 150;
+    t->m_XYDisplay.m_Y_Fractional = 1;
     return t;
 }
 
@@ -104,33 +104,33 @@ private:
 void TestTrend::roundTripKeepsTheChannelList()
 {
     std::unique_ptr<QTrendAttr> t(trend(3));
-    t->display.m_X_Hour = 7;   // not streamed
+    t->m_XYDisplay.m_X_Hour = 7;   // not streamed
     const QByteArray bytes = saved(*t);
     std::unique_ptr<QTrendAttr> back(reloaded<QTrendAttr>(bytes, 113));
     QVERIFY(back);
     QCOMPARE(saved(*back), bytes);
-    QCOMPARE(back->channels.size(), 3);
-    QCOMPARE(back->channels.at(2).cColor, pen(2).cColor);
-    QCOMPARE(back->channels.at(2).dMax, 300.0);
-    QCOMPARE(back->addrRead.sShowAddr, QString("LW40"));
-    QCOMPARE(back->display.m_Y_Max, 150.0);
-    QCOMPARE(back->display.m_X_Hour, qint16(1));
-    QVERIFY(back->bLeftToRight);
+    QCOMPARE(back->m_Channels.size(), 3);
+    QCOMPARE(back->m_Channels.at(2).cColor, pen(2).cColor);
+    QCOMPARE(back->m_Channels.at(2).dMax, 300.0);
+    QCOMPARE(back->m_ReadAddr.sShowAddr, QString("LW40"));
+    QCOMPARE(back->m_XYDisplay.m_Y_Max, 150.0);
+    QCOMPARE(back->m_XYDisplay.m_X_Hour, qint16(1));
+    QVERIFY(back->m_LeftToRight);
 
     // More channels than the record holds are saved as the eight it holds.
     std::unique_ptr<QTrendAttr> wide(trend(12));
     std::unique_ptr<QTrendAttr> eight(reloaded<QTrendAttr>(saved(*wide), 113));
     QVERIFY(eight);
-    QCOMPARE(eight->nChannelCount, 8);
-    QCOMPARE(eight->channels.size(), 8);
+    QCOMPARE(eight->m_ChannelCount, 8);
+    QCOMPARE(eight->m_Channels.size(), 8);
 
     // A new control before the dialog: count 1, empty list; the stream stays whole.
     QTrendAttr fresh;
     std::unique_ptr<QTrendAttr> again(reloaded<QTrendAttr>(saved(fresh), 113));
     QVERIFY(again);
-    QCOMPARE(again->channels.size(), 1);
-    QCOMPARE(again->addrRead.sShowAddr, QString("LW0"));
-    QCOMPARE(again->addrTrigger.sShowAddr, QString("LB0"));
+    QCOMPARE(again->m_Channels.size(), 1);
+    QCOMPARE(again->m_ReadAddr.sShowAddr, QString("LW0"));
+    QCOMPARE(again->m_TriggerAddr.sShowAddr, QString("LB0"));
 }
 
 void TestTrend::channelCountBeyondTheRecordIsRefused_data()
@@ -169,11 +169,11 @@ void TestTrend::channelCountBeyondTheRecordIsRefused()
 void TestTrend::cloneKeepsUnstreamedAxisFields()
 {
     std::unique_ptr<QTrendAttr> t(trend(2));
-    t->display.m_X_Hour = 7;
+    t->m_XYDisplay.m_X_Hour = 7;
     t->setData(VtlItemData::Name, "trend");
     std::unique_ptr<QTrendAttr> copy(dynamic_cast<QTrendAttr *>(t->Clone()));
     QVERIFY(copy);
-    QCOMPARE(copy->display.m_X_Hour, qint16(7));
+    QCOMPARE(copy->m_XYDisplay.m_X_Hour, qint16(7));
     QCOMPARE(copy->sceneBoundingRect(), t->sceneBoundingRect());
     QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0, 0, nullptr), t->compileRecord(ControlContext::defaults(), 0, 0, nullptr));
     QCOMPARE(VtlItemData::name(copy.get()), QString("trend"));
@@ -221,10 +221,10 @@ void TestTrend::record()
     QCOMPARE(c.u8(CURVE_REC_KIND), 113);
     QCOMPARE(c.i32(CURVE_REC_SAMPLE_SECONDS), 5);
     QCOMPARE(c.i32(CURVE_REC_READ_ADDR + CADDR_NUMBER), 40);
-    QCOMPARE(t->addrRead.nLength, 2);
-    t->nDataType = 4;
+    QCOMPARE(t->m_ReadAddr.nLength, 2);
+    t->m_DataType = 4;
     t->compileRecord(ControlContext::defaults(), 1, 4, &state);
-    QCOMPARE(t->addrRead.nLength, 1);
+    QCOMPARE(t->m_ReadAddr.nLength, 1);
 }
 
 void TestTrend::pensCompileOnlyWhatFitsAndTheListHolds_data()
@@ -245,7 +245,7 @@ void TestTrend::pensCompileOnlyWhatFitsAndTheListHolds()
     QFETCH(int, listed);
     QFETCH(int, compiled);
     std::unique_ptr<QTrendAttr> t(trend(listed));
-    t->nChannelCount = count;
+    t->m_ChannelCount = count;
     CompileState state;
     const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, &state)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
@@ -278,8 +278,8 @@ void TestTrend::samplePens()
 {
     QGraphicsScene scene;
     std::unique_ptr<QTrendAttr> t(trend(3));
-    t->channels[0].cColor = QColor(255, 0, 0);
-    t->channels[0].nWidth = 1;
+    t->m_Channels[0].cColor = QColor(255, 0, 0);
+    t->m_Channels[0].nWidth = 1;
     scene.addItem(t.get());
     const QRectF area = t->sceneBoundingRect();
     t->changeStatePicture(1, 0);
@@ -313,7 +313,7 @@ void TestTrend::flatChartStillGetsPens()
 {
     // Under a pixel and a third high the spreads truncate to 0.
     std::unique_ptr<QTrendAttr> t(trend(2, QSizeF(200, 1)));
-    t->display.m_X_Major = 2;
+    t->m_XYDisplay.m_X_Major = 2;
     t->changeStatePicture(1, 0);
     QCOMPARE(pens(t.get()), 2);
 }
@@ -324,7 +324,7 @@ void TestTrend::addressList()
     std::unique_ptr<QTrendAttr> t(trend(1));
     const QVector<AddressRef> list = t->addressList();
     QCOMPARE(list.size(), 3);
-    QCOMPARE(list.at(0).pAddress, &t->addrTrigger);
+    QCOMPARE(list.at(0).pAddress, &t->m_TriggerAddr);
     QCOMPARE(list.at(1).sLabel, QString("Read addr"));
     QCOMPARE(list.at(2).sLabel, QString("Delete addr"));
     QCOMPARE(t->typeName(), QString("Trend chart"));
@@ -337,8 +337,8 @@ void TestTrend::factoryPictureMeetsThePens()
     // The dialog builds the picture from the control; the compile's pen switch finds the
     // factory's sample curves by their names.
     QTrendAttr t;
-    t.channels = {pen(0), pen(1)};
-    t.nChannelCount = 2;
+    t.m_Channels = {pen(0), pen(1)};
+    t.m_ChannelCount = 2;
     ControlPictureFactory().drawTrendGrid(&t, t.gridLook());
     QGraphicsItem *plot = nullptr;
     for (QGraphicsItem *child : t.childItems()) {

@@ -16,10 +16,10 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "format/datadisplay.h"
 #include "core/colortext.h"
+#include "core/colorbutton.h"
 #include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "core/picturefolder.h"
 #include "gallery/imagelibrarydialog.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartcommonpages.h"
@@ -267,6 +267,7 @@ private slots:
     void newChartIsABarChart();
     void chartTypesCompile_data();
     void chartTypesCompile();
+    void chartColourButtonsTakeTheirChoice();
     void chartEditUndoRedo_data();
     void chartEditUndoRedo();
     void switchingTypesKeepsOthersAtDefaults();
@@ -1034,7 +1035,7 @@ void TestDataDialogs::libraryPictureBehindTheDisplay()
     QCOMPARE(edited->nPictureKind, 1);
     for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
         QCOMPARE(path, chosen);
-    QCOMPARE(PictureFolder::last(), chosen);
+    QCOMPARE(f->project.lastPicturePath, chosen);
 }
 
 namespace {
@@ -1205,6 +1206,56 @@ void TestDataDialogs::chartTypesCompile()
         QCOMPARE(namesIn(c, "MainLineScal").size(), 6);
     }
     QCOMPARE(boxes, QStringList());
+}
+
+// Each colour button of the bar shape and meter colour pages asks from its own colour and
+// puts the chosen one in its own field; a cancelled choice changes nothing.
+void TestDataDialogs::chartColourButtonsTakeTheirChoice()
+{
+    QChartDlg d(nullptr, f->project);
+    QList<QColor> initials;
+    QColor answer;
+    ColorButton::setColorDialogRunner([&](const QColor &initial, QWidget *) {
+        initials << initial;
+        return answer;
+    });
+    QChartCmColor *bar = d.commonShapePage();
+    QChartMeColor *meter = d.meterColorPage();
+    const struct
+    {
+        QPushButton *button;
+        QColor was, chosen;
+    } cases[] = {
+        {bar->m_showcolorbtn, QColor(255, 0, 0), QColor(1, 2, 3)},
+        {bar->m_backgroudcolorbtn, QColor(255, 255, 0), QColor(4, 5, 6)},
+        {bar->m_shapecolorbtn, QColor(0, 0, 0), QColor(7, 8, 9)},
+        {meter->m_showcolorbtn, QColor(255, 0, 0), QColor(10, 11, 12)},
+        {meter->m_backcolorbtn, QColor(0, 255, 255), QColor(13, 14, 15)},
+        {meter->m_ScaleColorBtn, QColor(255, 0, 0), QColor(16, 17, 18)},
+    };
+    meter->loadFromItem(nullptr);
+    for (const auto &c : cases) {
+        answer = QColor();
+        c.button->click();
+        answer = c.chosen;
+        c.button->click();
+    }
+    ColorButton::setColorDialogRunner({});
+    QCOMPARE(initials.size(), 12);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(initials.at(2 * i), cases[i].was);
+        QCOMPARE(initials.at(2 * i + 1), cases[i].was);
+    }
+    CommonChartParams p;
+    QVERIFY(bar->savePage(&p));
+    QCOMPARE(p.sBarColor, QStringLiteral("1+2+3"));
+    QCOMPARE(p.sBackColor, QStringLiteral("4+5+6"));
+    QCOMPARE(p.sPatternColor, QStringLiteral("7+8+9"));
+    MeterParams m;
+    QVERIFY(meter->MeterColorSave(&m));
+    QCOMPARE(m.sDisplayColor, QStringLiteral("10+11+12"));
+    QCOMPARE(m.sBackColor, QStringLiteral("13+14+15"));
+    QCOMPARE(m.sScaleColor, QStringLiteral("16+17+18"));
 }
 
 void TestDataDialogs::chartEditUndoRedo_data()

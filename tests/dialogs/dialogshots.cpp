@@ -4,6 +4,7 @@
 // from the project tree: the clock dialog with an address typed, its keypad opened on it, and
 // the dialog after the keypad is left.
 #include "dosingwindow.h"
+#include "controls/controlkinds.h"
 
 #include "controllers/editor/editoractions.h"
 #include "core/globals.h"
@@ -161,6 +162,7 @@ void road(bool english)
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     QApplication app(argc, argv);
     if (argc < 2) {
         qWarning("usage: dialogshots <folder>");

@@ -7,17 +7,18 @@
 
 #include "compiler/compileactions.h"
 #include "core/modelcatalogue.h"
+#include "controllers/editor/editoractions.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "ui_mainwindow.h"
 
@@ -127,7 +128,7 @@ struct DosingWindow
     void doubleClick(VtlDrawScene *on, QGraphicsItem *control, QPointF offset = QPointF())
     {
         showScreen(on);
-        VtlDrawTool::currentType = VtlDrawTool::Select;
+        w.editorActions->tools().currentType = VtlDrawTool::Select;
         const QPoint at = w.editView->mapFromScene(control->sceneBoundingRect().center() + offset);
         QTest::mouseDClick(w.editView->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);

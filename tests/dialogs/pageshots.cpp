@@ -1,6 +1,7 @@
 // Shows every property page in Chinese and in English, filled with a sample, and photographs
 // the screen after each: run under Xvfb, pageshots <folder>.
 #include "controls/switch/switchitem.h"
+#include "controls/controlkinds.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -50,6 +51,7 @@ void photograph(QWidget &frame, const QString &file)
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -52,6 +52,7 @@ private slots:
     void indicatorModesStoreTheirRecord();
     void indicatorRefusesABadAddressWhenOn();
     void indicatorTiesToTheOperation();
+    void shownStatesPictureIsTheProjectsLast();
 };
 
 void TestAppearancePages::appearanceFormHasEveryField()
@@ -78,6 +79,21 @@ void TestAppearancePages::appearanceFormHasEveryField()
     f.project.systemParams->sSizeText = QStringLiteral("7.0 inch");
     ExteriorWidget seven(f.project);
     QCOMPARE(seven.stateTexts.first().first().nPixelSize, 30);
+}
+
+// The picture of the state shown is where the project's next gallery opens.
+void TestAppearancePages::shownStatesPictureIsTheProjectsLast()
+{
+    PageFixture f;
+    ExteriorWidget page(f.project);
+    page.slotBitLamp();
+    QCOMPARE(page.statePictures.size(), 2);
+    QVERIFY(page.statePictures.at(0).sPath != page.statePictures.at(1).sPath);
+    auto *state = child<QSpinBox>(page, "spin_StatusIndex");
+    for (int shown : {1, 0}) {
+        state->setValue(shown);
+        QCOMPARE(f.project.lastPicturePath, page.statePictures.at(shown).sPath);
+    }
 }
 
 void TestAppearancePages::editsReachTheRecordAndThePreview()

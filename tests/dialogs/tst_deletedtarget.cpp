@@ -17,12 +17,11 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screentabs.h"
 #include "ui_mainwindow.h"
@@ -71,7 +70,6 @@ private slots:
     void init()
     {
         englishUi = false;
-        VtlDrawTool::currentType = VtlDrawTool::Select;
     }
     void cleanup()
     {

@@ -14,6 +14,7 @@
 #include "dialogs/switch/switchdlg.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -39,6 +40,19 @@ QString startOfPictureButton(QDialog &dialog, const char *button, const QString 
     return asked;
 }
 
+// A small picture of the kind (png or gif) in a new folder; empty when it could not be written.
+QString writePicture(const QString &folder, const QString &kind)
+{
+    const QString file = folder + QStringLiteral("/pump.") + kind;
+    if (!QDir().mkpath(folder))
+        return QString();
+    if (kind == QLatin1String("gif"))
+        GifWriter::writeGif(file, 2, 12, 10);
+    else if (!QImage(8, 8, QImage::Format_RGB32).save(file))
+        return QString();
+    return QFileInfo::exists(file) ? file : QString();
+}
+
 } // namespace
 
 class TestFileDialogStart : public QObject
@@ -47,6 +61,8 @@ class TestFileDialogStart : public QObject
 private slots:
     void pictureDialogsStartWhereTheUserWorks_data();
     void pictureDialogsStartWhereTheUserWorks();
+    void pictureChosenIsTheProjects_data() { pictureDialogsStartWhereTheUserWorks_data(); }
+    void pictureChosenIsTheProjects();
 };
 
 void TestFileDialogStart::pictureDialogsStartWhereTheUserWorks_data()
@@ -77,12 +93,8 @@ void TestFileDialogStart::pictureDialogsStartWhereTheUserWorks()
     f.project.projectInfo->sProjectFolder = QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\')) + QLatin1Char('\\');
     f.project.projectInfo->sProjectName = QStringLiteral("dosing");
     const QString pictures = f.env.path(QStringLiteral("图片"));
-    QVERIFY(QDir().mkpath(pictures));
-    const QString file = pictures + QStringLiteral("/pump.") + picture;
-    if (picture == QLatin1String("gif"))
-        GifWriter::writeGif(file, 2, 12, 10);
-    else
-        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(file));
+    const QString file = writePicture(pictures, picture);
+    QVERIFY(!file.isEmpty());
 
     std::unique_ptr<QDialog> dialog(make(f.project));
     const QByteArray name = button.toLatin1();
@@ -96,6 +108,27 @@ void TestFileDialogStart::pictureDialogsStartWhereTheUserWorks()
     // A folder gone since: beside the project again.
     QVERIFY(QDir(pictures).removeRecursively());
     QCOMPARE(startOfPictureButton(*dialog, name, QString()), folder);
+}
+
+// The picture a dialog's button takes becomes its project's last picture, where the gallery
+// and the screen dialogs start (the static picture keeps the folder), and no other project's.
+void TestFileDialogStart::pictureChosenIsTheProjects()
+{
+    QFETCH(PictureDialogMaker, make);
+    QFETCH(QString, button);
+    QFETCH(QString, picture);
+    PageFixture f;
+    Project other;
+    const QString pictures = f.env.path(QStringLiteral("图片"));
+    const QString file = writePicture(pictures, picture);
+    QVERIFY(!file.isEmpty());
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    const QString before = f.project.lastPicturePath;
+    startOfPictureButton(*dialog, button.toLatin1(), QString());
+    QCOMPARE(f.project.lastPicturePath, before);
+    startOfPictureButton(*dialog, button.toLatin1(), file);
+    QCOMPARE(f.project.lastPicturePath, picture == QLatin1String("gif") ? pictures : file);
+    QCOMPARE(other.lastPicturePath, Project::firstPicturePath());
 }
 
 VTL_TEST_MAIN(TestFileDialogStart)

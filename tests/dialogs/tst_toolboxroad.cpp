@@ -91,7 +91,6 @@ private slots:
         TestEnv::resetSeams();
         HelpRequest::setHandler({});
         QCoreApplication::removeTranslator(&english);
-        VtlDrawTool::currentType = VtlDrawTool::Select;
     }
     void everyFamilyFromItsButton_data();
     void everyFamilyFromItsButton();

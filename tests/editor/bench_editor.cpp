@@ -20,6 +20,7 @@
 // there): the instrumentation starts once the window shows it.
 // VTL_BENCH_PAINTS=1 prints the widgets each action painted in the first run.
 #include "common/benchmeasure.h"
+#include "controls/controlkinds.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "common/userproject.h"
@@ -37,7 +38,7 @@
 #include "items/vectorpicture.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "project/project.h"
 #include "project/projectactions.h"
@@ -277,6 +278,7 @@ private:
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     // An X display where one is set; the studio's tests and benchmarks run offscreen otherwise.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const bool onX = !qgetenv("DISPLAY").isEmpty() && (platform.isEmpty() || platform == "xcb");

@@ -3,7 +3,7 @@
 // window's kind of editing view, and the editor's commands over it. The frame they reach keeps what a window
 // would show (status fields, enabled actions, combos), and stands for the tree as well.
 #include "controllers/editor/editoractions.h"
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "core/systemparams.h"
 #include "editor/itemdialogs.h"
 #include "editor/vtldrawscene.h"

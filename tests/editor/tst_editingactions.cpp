@@ -2,6 +2,7 @@
 // arrangement, keyboard editing, the clipboard (also across two processes), control creation
 // through a dialog and the property dialogs' replacement of an item. Each edit is one undo
 // step that undoes exactly.
+#include "common/sceneitems.h"
 #include "common/testenv.h"
 #include "common/testentry.h"
 #include "editor/editorfixture.h"
@@ -17,10 +18,11 @@
 #include "editor/itemdialogs.h"
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "format/controlpara.h"
 #include "format/itemkinds.h"
 #include "items/itempropertyeditor.h"
+#include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -142,6 +144,8 @@ private slots:
     void shapeDialogs();
     void undoStepsRefreshTheFrame();
     void tableMoveUndo();
+    void eachEditorDrawsWithItsOwnTool();
+    void rubberRectangleGoesWithItsScene();
 
 private:
     QPoint at(QPointF p) const { return view->mapFromScene(p); }
@@ -218,8 +222,8 @@ void TestEditingActions::init()
     project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = 0;
-    VtlDrawTool::multiPointActive = 0;
+    actions->tools().currentType = 0;
+    actions->tools().multiPointActive = 0;
     project->compiling = false;
     englishUi = false;
     boxes.clear();
@@ -551,7 +555,7 @@ void TestEditingActions::chartsKeepProportions()
     chart->setFlag(QGraphicsItem::ItemIsMovable, true);
     add(chart);
     select({chart});
-    VtlDrawTool::currentType = VtlDrawTool::Select;
+    actions->tools().currentType = VtlDrawTool::Select;
     const QPointF corner = chart->sceneBoundingRect().bottomRight();
     drag(corner, corner + QPointF(40, 30));
     const QRectF now = chart->sceneBoundingRect();
@@ -574,9 +578,9 @@ void TestEditingActions::tabAndEscape()
     key(Qt::Key_Tab);
     QVERIFY(mid->isSelected() && low->isSelected() && high->isSelected());
 
-    VtlDrawTool::currentType = VtlDrawTool::Placing;
+    actions->tools().currentType = VtlDrawTool::Placing;
     key(Qt::Key_Escape);
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 3);
 }
 
@@ -620,7 +624,7 @@ void TestEditingActions::pasteWaitsThroughAPressElsewhere()
     press.setScenePos(QPointF(50, 50));
     QCoreApplication::sendEvent(&other, &press);
     QCOMPARE(scene->pastedCopies.size(), 3);
-    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Placing));
     click(QPointF(200, 200));
     QVERIFY(scene->pastedCopies.isEmpty());
     QCOMPARE(scene->selectedItems().size(), 3);
@@ -635,10 +639,10 @@ void TestEditingActions::pastePlacesWithFreshIds()
     actions->OnCopyItem();
     QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("Vantrel_Item"));
     actions->OnPasteItem();
-    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Placing));
     QCOMPARE(scene->pastedCopies.size(), 3);
     click(QPointF(200, 200));
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QVERIFY(scene->pastedCopies.isEmpty());
     const QList<QGraphicsItem *> placed = scene->selectedItems();
     QCOMPARE(placed.size(), 3);
@@ -762,7 +766,7 @@ void TestEditingActions::damagedBlockRefused()
     QVERIFY(boxes.first().contains(QStringLiteral("损坏")));
     QVERIFY(!scene->pastePending);
     QVERIFY(scene->pastedCopies.isEmpty());
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes(), QList<QGraphicsItem *>{kept});
     QCOMPARE(project->undoStack->count(), 0);
 }
@@ -783,7 +787,7 @@ void TestEditingActions::cutUndoRestores()
     // The clipboard still holds the cut items.
     actions->OnPasteItem();
     QCOMPARE(scene->pastedCopies.size(), 2);
-    VtlDrawTool::currentType = 0;
+    actions->tools().currentType = 0;
     click(QPointF(500, 400));
     QCOMPARE(shapes().size(), 2);
     // Cut while compiling does nothing.
@@ -799,7 +803,7 @@ void TestEditingActions::createControlAndPlace()
 {
     int runs = 0;
     actions->createbitbtndlg();
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QVERIFY(!actions->pendingControl());
 
     ItemDialogs::setControlDialog(10, [&runs](QGraphicsItem *item, Project &, QWidget *) -> QGraphicsItem * {
@@ -815,9 +819,9 @@ void TestEditingActions::createControlAndPlace()
         return s;
     });
     // No dialog while a polygon is being clicked in, nor while compiling.
-    VtlDrawTool::multiPointActive = 1;
+    actions->tools().multiPointActive = 1;
     actions->createbitbtndlg();
-    VtlDrawTool::multiPointActive = 0;
+    actions->tools().multiPointActive = 0;
     project->compiling = true;
     actions->createbitbtndlg();
     project->compiling = false;
@@ -825,7 +829,7 @@ void TestEditingActions::createControlAndPlace()
 
     actions->createbitbtndlg();
     QCOMPARE(runs, 1);
-    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Placing));
     QItemGroup *first = actions->pendingControl();
     QVERIFY(first);
     // A second creation before any click does not start: the first control waits on, and one
@@ -840,7 +844,7 @@ void TestEditingActions::createControlAndPlace()
     QVERIFY(shapes().isEmpty());
     project->compiling = false;
 
-    VtlDrawTool::currentType = VtlDrawTool::Placing;
+    actions->tools().currentType = VtlDrawTool::Placing;
     click(QPointF(100, 100));
     QCOMPARE(shapes().size(), 1);
     QGraphicsItem *placed = shapes().first();
@@ -850,7 +854,7 @@ void TestEditingActions::createControlAndPlace()
     QVERIFY2(qAbs(clicked.width() - 108) < 1 && qAbs(clicked.height() - 18) < 1,
              qPrintable(QString("%1x%2").arg(clicked.width()).arg(clicked.height())));
     QVERIFY(!actions->pendingControl());
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
 
     actions->createbitbtndlg();
     drag(QPointF(300, 200), QPointF(400, 210));
@@ -1050,6 +1054,59 @@ void TestEditingActions::actionsTakeTheirHostBack()
     }
     QCOMPARE(f.scene->host(), &other);
     f.project.setSceneHost(nullptr);
+}
+
+// The tool in force is the editor's own: picking one in a second editor (another window or
+// project) leaves this one's, and a scene of no editor (a shape picker) picks with its own.
+void TestEditingActions::eachEditorDrawsWithItsOwnTool()
+{
+    EditorFixture other;
+    other.actions.OnDrawRect();
+    QCOMPARE(other.actions.tools().currentType, int(VtlDrawTool::Rect));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    QCOMPARE(SceneHost::standAlone()->tools().currentType, int(VtlDrawTool::Select));
+    // Here the drag is the select tool's rubber band: nothing is drawn.
+    drag(QPointF(100, 100), QPointF(200, 180));
+    QCOMPARE(shapes().size(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
+
+    actions->OnDrawEllipse();
+    drag(QPointF(100, 100), QPointF(200, 180));
+    QCOMPARE(shapes().size(), 1);
+    QCOMPARE(shapes().first()->type(), int(QElipseBasicItem::Type));
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    // The other editor's rectangle tool still waits for its drag, its screen untouched.
+    QCOMPARE(other.actions.tools().currentType, int(VtlDrawTool::Rect));
+    QCOMPARE(other.project.undoStack->count(), 0);
+    QVERIFY(SceneItems::stored(other.scene).isEmpty());
+}
+
+// A screen deleted in the middle of a drag takes the tool's rubber rectangle with it; the
+// release that lands on the next screen ends the drag there.
+void TestEditingActions::rubberRectangleGoesWithItsScene()
+{
+    auto *doomed = new VtlDrawScene;
+    project->addScene(doomed);
+    doomed->setScreenRect(QRectF(0, 0, 800, 480));
+    view->setScene(doomed);
+    actions->OnDrawRect();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(QPointF(100, 100)));
+    QTest::mouseMove(view->viewport(), at(QPointF(150, 140)));
+    QTest::mouseMove(view->viewport(), at(QPointF(200, 180)));
+    VtlDrawTool *rect = actions->tools().findTool(VtlDrawTool::Rect);
+    QVERIFY(rect->rubberItem);
+    QCOMPARE(rect->rubberItem->scene(), doomed);
+
+    view->setScene(scene);
+    delete project->takeScene(int(project->sceneList.indexOf(doomed)));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(QPointF(200, 180)));
+    QCOMPARE(rect->rubberItem, nullptr);
+    QCOMPARE(actions->tools().currentType, int(VtlDrawTool::Select));
+    // The next drag draws and leaves no rubber rectangle behind.
+    actions->OnDrawRect();
+    drag(QPointF(300, 200), QPointF(400, 260));
+    QCOMPARE(rect->rubberItem, nullptr);
+    QVERIFY(!shapes().isEmpty());
 }
 
 static int runEditingActions(int argc, char **argv)
@@ -1497,10 +1554,10 @@ void TestEditingActions::historyCommandsWaitSilentlyWhileBusy()
     if (busy == QLatin1String("compiling"))
         project->compiling = true;
     else
-        VtlDrawTool::multiPointActive = 1;
+        actions->tools().multiPointActive = 1;
     run();
     project->compiling = false;
-    VtlDrawTool::multiPointActive = 0;
+    actions->tools().multiPointActive = 0;
     QCOMPARE(boxes, QStringList());
     QCOMPARE(opened, 0);
     // Idle again, the same command says why it cannot open.
@@ -1532,7 +1589,7 @@ void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds()
     control->addToGroup(part);
     scene.addItem(control);
     const QRectF before = part->sceneBoundingRect();
-    EditorActions::fitItemPictures(control);
+    EditorActions::fitControlPictures(control);
     if (fitted)
         QCOMPARE(part->sceneBoundingRect(), control->sceneBoundingRect());
     else

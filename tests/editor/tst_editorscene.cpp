@@ -8,7 +8,7 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/itemstream.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
@@ -41,8 +41,8 @@ class TestHost : public SceneHost
 {
 public:
     QString model;
-    QString freeId(const QString &prefix) { return prefix + QStringLiteral("0006"); }
-    QString nextFreeItemId(const QString &prefix) override { return freeId(prefix); }
+    QString freeId(const QString &prefix) const { return prefix + QStringLiteral("0006"); }
+    QString nextFreeItemId(const QString &prefix) const override { return freeId(prefix); }
     QString modelName() const override { return model; }
 };
 
@@ -940,7 +940,7 @@ void TestEditorScene::mirrorHandle()
 {
     QFETCH(int, flip);
     QFETCH(QList<int>, renumbered);
-    VtlDrawSelectTool *tool = VtlDrawSelectTool::instance();
+    VtlDrawSelectTool *tool = SceneHost::standAlone()->tools().select();
     for (int h = 1; h <= 8; ++h) {
         tool->grabbedHandle = h;
         tool->mirrorHandle(flip);
@@ -957,7 +957,7 @@ void TestEditorScene::groupResizeMinimum()
     part->setLineWidth(2);
     group->addToGroup(part);
     scene.addItemWithZ(group);
-    VtlDrawSelectTool *tool = VtlDrawSelectTool::instance();
+    VtlDrawSelectTool *tool = scene.host()->tools().select();
     tool->resizeAxes = 17;
     const QRectF o = group->sceneBoundingRect();
     // A 2-unit pen: 4 units or less is refused, 5 is taken.

@@ -14,15 +14,15 @@
 #include "editor/itemdialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "format/controlpara.h"
 #include "items/qarcitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,7 +150,7 @@ void TestEditorWindow::init()
     w->project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = 0;
+    w->editorActions->tools().currentType = 0;
     ItemDialogs::clear();
     w->editorActions->setPendingControl(nullptr);
     boxes.clear();
@@ -181,7 +181,7 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
     QCOMPARE(runs, 1);
     QCOMPARE(parent, static_cast<QWidget *>(w));
     QVERIFY(w->editorActions->pendingControl());
-    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(w->editorActions->tools().currentType, int(VtlDrawTool::Placing));
 
     click(QPointF(100, 100));
     QCOMPARE(shapes().size(), 1);
@@ -219,7 +219,7 @@ void TestEditorWindow::firstClickAfterTheDialogsOkPlaces()
     action("action_copy")->trigger();
     action("action_paste")->trigger();
     QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(w->editorActions->tools().currentType, 0);
 
     SwitchDlg::registerDialogs();
     bool pressed = false;
@@ -302,7 +302,7 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
         QApplication::sendEvent(view->viewport(), &move);
     };
     auto waiting = [&](QItemGroup *control) {
-        return w->editorActions->pendingControl() == control && VtlDrawTool::currentType == VtlDrawTool::Placing
+        return w->editorActions->pendingControl() == control && w->editorActions->tools().currentType == VtlDrawTool::Placing
                && w->statusBar()->currentMessage().startsWith(hint) && view->cursor().shape() == Qt::CrossCursor;
     };
     QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
@@ -358,7 +358,7 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QVERIFY(placed);
     QCOMPARE(placed->nOperationType, qint32(CTL_SWITCH_FN_WORD));
     QVERIFY(!w->editorActions->pendingControl());
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(w->editorActions->tools().currentType, 0);
     QVERIFY(!w->statusBar()->currentMessage().contains(hint));
     QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
 
@@ -370,7 +370,7 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QVERIFY(waiting(w->editorActions->pendingControl()));
     QTest::keyClick(button("btn_rect"), Qt::Key_Escape);
     QVERIFY(!w->editorActions->pendingControl());
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(w->editorActions->tools().currentType, 0);
     QVERIFY(w->statusBar()->currentMessage().isEmpty());
     QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
     click({300, 100});
@@ -381,14 +381,14 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(scene, &esc);
     QVERIFY(!w->editorActions->pendingControl());
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(w->editorActions->tools().currentType, 0);
     // The tool box works again.
     QTest::mouseClick(button("btn_MF"), Qt::LeftButton);
     QCOMPARE(runs, 4);
     QVERIFY(dynamic_cast<MfBtnItem *>(w->editorActions->pendingControl()));
     QVERIFY(w->statusBar()->currentMessage().startsWith(QStringLiteral("单击画面放置")));
     w->editorActions->setPendingControl(nullptr);
-    VtlDrawTool::currentType = 0;
+    w->editorActions->tools().currentType = 0;
 
     // Pasted copies, unlike a control from its dialog, stop waiting at Ctrl+Z.
     click(shapes().first()->sceneBoundingRect().center());
@@ -396,9 +396,9 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QVERIFY(action("action_copy")->isEnabled());
     action("action_copy")->trigger();
     action("action_paste")->trigger();
-    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(w->editorActions->tools().currentType, int(VtlDrawTool::Placing));
     QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(w->editorActions->tools().currentType, 0);
     QApplication::clipboard()->clear();
 }
 
@@ -1303,7 +1303,7 @@ void TestEditorWindow::everySceneMenuEntryDoesWhatItSays()
         const int steps = w->project->undoStack->count();
         switch (effect) {
         case Opens:
-            QVERIFY2(!dialogs.isEmpty() || !boxes.isEmpty() || VtlDrawTool::currentType != VtlDrawTool::Select
+            QVERIFY2(!dialogs.isEmpty() || !boxes.isEmpty() || w->editorActions->tools().currentType != VtlDrawTool::Select
                          || w->editorActions->pendingControl(),
                      what.constData());
             QVERIFY2(steps == 0, what.constData());
@@ -1321,7 +1321,7 @@ void TestEditorWindow::everySceneMenuEntryDoesWhatItSays()
                      what.constData());
             break;
         case PastePlaces:
-            QVERIFY2(VtlDrawTool::currentType == VtlDrawTool::Placing && !scene->pastedCopies.isEmpty(), what.constData());
+            QVERIFY2(w->editorActions->tools().currentType == VtlDrawTool::Placing && !scene->pastedCopies.isEmpty(), what.constData());
             qDeleteAll(scene->pastedCopies);
             scene->pastedCopies.clear();
             break;
@@ -1343,7 +1343,7 @@ void TestEditorWindow::everySceneMenuEntryDoesWhatItSays()
         }
         if (effect != Edits && effect != Opens)
             QVERIFY2(steps == 0, what.constData());
-        VtlDrawTool::currentType = 0;
+        w->editorActions->tools().currentType = 0;
         ++checked;
     }
     QCOMPARE(checked, leaves.size());

@@ -10,7 +10,7 @@
 #include "core/startup.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
 #include "items/qelipsebasicitem.h"
@@ -67,6 +67,8 @@ private slots:
     void clickOnAGroupOffersUngroup();
     void ungroupOnlyForAUserGroup_data();
     void ungroupOnlyForAUserGroup();
+    void languageComboSwitchesControls_data();
+    void languageComboSwitchesControls();
     void clickRepaintsThePreviewAndShowsTheFields();
     void pointShapesGetVertexHandles_data();
     void pointShapesGetVertexHandles();
@@ -179,13 +181,13 @@ void TestScreenEditor::clickRepaintsThePreviewAndShowsTheFields()
 
 void TestScreenEditor::init()
 {
-    for (VtlDrawTool *tool : std::as_const(VtlDrawTool::tools))
+    for (VtlDrawTool *tool : actions->tools().all())
         tool->endDrawing(scene);
     project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = 0;
-    VtlDrawTool::multiPointActive = 0;
+    actions->tools().currentType = 0;
+    actions->tools().multiPointActive = 0;
     project->compiling = false;
     englishUi = false;
 }
@@ -221,10 +223,10 @@ void TestScreenEditor::drawDragShapes()
     QGraphicsItem *older = drawRect(QRectF(500, 300, 50, 50));
     project->undoStack->clear();
 
-    VtlDrawTool::currentType = tool;
+    actions->tools().currentType = tool;
     drag(QPointF(100, 100), QPointF(300, 250));
 
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 2);
     QGraphicsItem *item = scene->selectedItems().value(0);
     QVERIFY(item);
@@ -240,7 +242,7 @@ void TestScreenEditor::drawDragShapes()
         own = line->mapRectToScene(line->path().controlPointRect());
     QCOMPARE(own, expected);
     // No rubber rectangle stays behind.
-    QCOMPARE(VtlDrawTool::findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
+    QCOMPARE(actions->tools().findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
 
     QCOMPARE(project->undoStack->count(), 1);
     const QRectF drawn = item->sceneBoundingRect();
@@ -265,7 +267,7 @@ void TestScreenEditor::drawPointShapes_data()
 void TestScreenEditor::drawPointShapes()
 {
     QFETCH(int, tool);
-    VtlDrawTool::currentType = tool;
+    actions->tools().currentType = tool;
     const QList<QPointF> clicks{{100, 100}, {200, 120}, {180, 220}};
     for (const QPointF &p : clicks) {
         moveTo(p);
@@ -274,13 +276,13 @@ void TestScreenEditor::drawPointShapes()
     }
     // A drawing action in the middle of the shape changes nothing.
     actions->OnDrawRect();
-    QCOMPARE(VtlDrawTool::currentType, tool);
+    QCOMPARE(actions->tools().currentType, tool);
     moveTo(QPointF(90, 200));
     press(QPointF(90, 200), Qt::RightButton);
     release(QPointF(90, 200), Qt::RightButton);
 
-    QCOMPARE(VtlDrawTool::currentType, 0);
-    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(actions->tools().currentType, 0);
+    QCOMPARE(actions->tools().multiPointActive, 0);
     QCOMPARE(shapes().size(), 1);
     QGraphicsItem *item = shapes().first();
     QPolygonF points;
@@ -303,12 +305,12 @@ void TestScreenEditor::drawPointShapes()
 void TestScreenEditor::drawFreeAndCurveLines()
 {
     // Free line: the press point and one point in four moves.
-    VtlDrawTool::currentType = VtlDrawTool::FreeLine;
+    actions->tools().currentType = VtlDrawTool::FreeLine;
     press(QPointF(50, 50));
     for (int i = 1; i <= 9; ++i)
         moveTo(QPointF(50 + 10 * i, 50 + 3 * i));
     release(QPointF(140, 77));
-    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 1);
     auto *free = dynamic_cast<QFreeLineBasicItem *>(shapes().first());
     QVERIFY(free);
@@ -318,7 +320,7 @@ void TestScreenEditor::drawFreeAndCurveLines()
     // Curve line: a click at A, a press at B dragged by 30 makes a cubic A..B.
     project->undoStack->clear();
     qDeleteAll(shapes());
-    VtlDrawTool::currentType = VtlDrawTool::LineCircle;
+    actions->tools().currentType = VtlDrawTool::LineCircle;
     const QPointF a(100, 300), b(200, 300);
     press(a);
     release(a);
@@ -328,8 +330,8 @@ void TestScreenEditor::drawFreeAndCurveLines()
     release(b + QPointF(30, 0));
     press(QPointF(300, 350), Qt::RightButton);
     release(QPointF(300, 350), Qt::RightButton);
-    QCOMPARE(VtlDrawTool::currentType, 0);
-    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(actions->tools().currentType, 0);
+    QCOMPARE(actions->tools().multiPointActive, 0);
     QCOMPARE(shapes().size(), 1);
     auto *curve = dynamic_cast<QLineCircleBasicItem *>(shapes().first());
     QVERIFY(curve);
@@ -461,7 +463,7 @@ void TestScreenEditor::resizeByEachHandle()
 // arc's rectangle as it was, and every handle ends where its item now puts it.
 void TestScreenEditor::arcAngleHandlesFollowTheirAngles()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Arc;
+    actions->tools().currentType = VtlDrawTool::Arc;
     drag(QPointF(100, 100), QPointF(300, 300));
     auto *arc = dynamic_cast<QArcItem *>(scene->selectedItems().value(0));
     QVERIFY(arc);
@@ -549,7 +551,7 @@ void TestScreenEditor::resizeGroupScalesChildren()
 
 void TestScreenEditor::reshapeLineAndPolygon()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Line;
+    actions->tools().currentType = VtlDrawTool::Line;
     drag(QPointF(100, 100), QPointF(300, 100));
     auto *line = dynamic_cast<QLineBasicItem *>(scene->selectedItems().value(0));
     QVERIFY(line);
@@ -561,7 +563,7 @@ void TestScreenEditor::reshapeLineAndPolygon()
     project->undoStack->undo();
     QCOMPARE(line->path(), before);
 
-    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    actions->tools().currentType = VtlDrawTool::Polygon;
     for (const QPointF &p : {QPointF(400, 100), QPointF(500, 100)}) {
         moveTo(p);
         press(p);
@@ -619,7 +621,7 @@ void TestScreenEditor::editsRefusedWhileCompiling()
     actions->changeItem_x();
     frame->fields[EditorHost::FieldWidth] = QStringLiteral("30");
     actions->changeItem_w();
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    actions->tools().currentType = VtlDrawTool::Rect;
     drag(QPointF(400, 300), QPointF(500, 400));
     QCOMPARE(rect->sceneBoundingRect(), r0);
     QCOMPARE(shapes().size(), 1);
@@ -629,7 +631,7 @@ void TestScreenEditor::editsRefusedWhileCompiling()
 
 void TestScreenEditor::statusTexts()
 {
-    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    actions->tools().currentType = VtlDrawTool::Polygon;
     for (const QPointF &p : {QPointF(100, 100), QPointF(200, 100)}) {
         moveTo(p);
         press(p);
@@ -785,8 +787,49 @@ void TestScreenEditor::ungroupOnlyForAUserGroup()
     actions->OnSingleClickItem();
     QCOMPARE(frame->actionOn[EditorHost::UngroupAction], offered);
     const int steps = project->undoStack->count();
+    frame->actionOn[EditorHost::MultiCopyAction] = true;
     actions->OnDisGroupItem();
     QCOMPARE(project->undoStack->count(), steps + (offered ? 1 : 0));
+    // The group taken apart leaves several items: nothing to copy many times.
+    QCOMPARE(frame->actionOn[EditorHost::MultiCopyAction], !offered);
+}
+
+namespace {
+struct LanguageNoter : QItemGroup
+{
+    QList<int> seen;
+    void changeLanguage(int language) override { seen << language; }
+};
+} // namespace
+
+// The language combo switches every control, a one-language project's too; with no combo, or
+// before the project's texts are set up, it switches none.
+void TestScreenEditor::languageComboSwitchesControls_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("one language") << 1 << true << true;
+    QTest::newRow("three languages") << 3 << true << true;
+    QTest::newRow("no combo") << 0 << true << false;
+    QTest::newRow("texts not ready") << 3 << false << false;
+}
+
+void TestScreenEditor::languageComboSwitchesControls()
+{
+    QFETCH(int, entries);
+    QFETCH(bool, ready);
+    QFETCH(bool, switched);
+    auto *control = new LanguageNoter;
+    scene->addItemWithZ(control, -1);
+    frame->languages = entries;
+    frame->language = entries - 1;
+    actions->languageTextsReady = ready;
+    actions->onFrmLanguageChange(frame->language);
+    QCOMPARE(control->seen, switched ? QList<int>{entries - 1} : QList<int>{});
+    actions->languageTextsReady = false;
+    frame->languages = 0;
+    frame->language = 0;
 }
 
 // Lines and polylines, of the screen's own and stand-alone, get a square on each point.
@@ -856,7 +899,7 @@ void TestScreenEditor::typedGeometry()
     QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(100, 100));
 
     // A rounded rectangle is placed by its pen, as stored files expect.
-    VtlDrawTool::currentType = VtlDrawTool::RoundedRect;
+    actions->tools().currentType = VtlDrawTool::RoundedRect;
     drag(QPointF(300, 300), QPointF(400, 380));
     auto *rounded = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
     QVERIFY(rounded);

@@ -2,6 +2,7 @@
 // every box answered at once (a reader that shows a box must not wait for a user).
 #include "fuzz/fuzztarget.h"
 
+#include "controls/controlkinds.h"
 #include "core/apppaths.h"
 #include "core/vtldialogs.h"
 
@@ -22,6 +23,7 @@ void setUp()
     if (done)
         return;
     done = true;
+    ControlKinds::registerAll();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char arg0[] = "fuzz";

@@ -859,25 +859,25 @@ void TestGoldenControls::trendRecord()
     QTrendAttr t;
     auto *back = rect(QRectF(10, 20, 200, 100), "backRect");
     t.addToGroup(back);
-    t.nChannelCount = 2;
+    t.m_ChannelCount = 2;
     for (int i = 0; i < 2; ++i) {
         TrendChannel c;
         c.cColor = QColor(1 + i, 2 + i, 3 + i);
         c.nWidth = 2 + i;
         c.dMax = 100.5 + i;
         c.dMin = -1.25 - i;
-        t.channels.append(c);
+        t.m_Channels.append(c);
     }
-    t.nDataType = 6;
-    t.addrRead = word(40);
-    t.addrTrigger = bit(3);
-    t.addrClear = bit(4);
-    t.nSampleTime = 5;
-    t.nSamplePoints = 80;
-    t.bLeftToRight = true;
-    t.display.m_X_Fractional = 2;
-    t.display.m_Y_Min = -50;
-    t.display.m_Y_Max = 150;
+    t.m_DataType = 6;
+    t.m_ReadAddr = word(40);
+    t.m_TriggerAddr = bit(3);
+    t.m_ClearAddr = bit(4);
+    t.m_SampleTime = 5;
+    t.m_SampleCount = 80;
+    t.m_LeftToRight = true;
+    t.m_XYDisplay.m_X_Fractional = 2;
+    t.m_XYDisplay.m_Y_Min = -50;
+    t.m_XYDisplay.m_Y_Max = 150;
     CompileState state;
     const QByteArray r = t.compileRecord(project.context, 1, 4, &state);
     GOLDEN(r, {{0, 1, 113, "kind"},

@@ -30,12 +30,12 @@ QTrendAttr *trend()
     back->setLineType(0);
     back->setBackColor(Qt::white);
     t->addToGroup(back);
-    t->nChannelCount = 2;
-    t->channels = {TrendChannel(), TrendChannel()};
-    t->nDataType = 6;
-    t->addrRead = word(40);
-    t->nSampleTime = 5;
-    t->nSamplePoints = 80;
+    t->m_ChannelCount = 2;
+    t->m_Channels = {TrendChannel(), TrendChannel()};
+    t->m_DataType = 6;
+    t->m_ReadAddr = word(40);
+    t->m_SampleTime = 5;
+    t->m_SampleCount = 80;
     return t;
 }
 
@@ -243,7 +243,7 @@ void TestGoldenFiles::initTestCase()
     VtlDrawScene *main = f->addScene("Main");
     main->sceneNumber = "003";
     QTrendAttr *curve = trend();
-    curve->addrTrigger = trigger;
+    curve->m_TriggerAddr = trigger;
     main->addItem(curve);
     plcTrigger = trigger;
     MacroTrigger call;

@@ -21,8 +21,8 @@
 #include "macro/macronames.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 #include "project/project.h"
 #include "ui_mainwindow.h"
 

@@ -7,11 +7,12 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
-#include "mainwindow/screenhost.h"
-#include "mainwindow/treehost.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
+#include "controllers/screen/screenhost.h"
+#include "controllers/screen/treehost.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 
@@ -37,7 +38,6 @@ public:
     QString pageMemory;
     QList<VtlDrawScene *> wired;
     QStringList calls;              // the link and macro commands, by name
-    QString picturePath;
     QStringList refusedAddresses;   // trigger address texts the PLC check refused
 
     QComboBox combo;
@@ -129,7 +129,6 @@ public:
         refusedAddresses << edit->text();
         return false;
     }
-    QString &lastPicturePath() override { return picturePath; }
 };
 
 // The frame, the project (records the fixture owns, a model of the catalogue) and scenes
@@ -144,6 +143,8 @@ struct ScreensFixture : ScreensFrame
     QTreeWidget treeWidget;
     ProjectTree tree{project, *this};
     ScreenActions screens{project, tree, *this};
+    // The scenes show themselves in the screens' tree side alone.
+    SceneHost treeHost{&screens.treeSide()};
 
     explicit ScreensFixture(const QList<int> &kinds = {}, bool openTree = true)
     {
@@ -158,7 +159,7 @@ struct ScreensFixture : ScreensFrame
         tree.build(&treeWidget);
         QObject::connect(&combo, &QComboBox::currentIndexChanged, &screens, &ScreenActions::onScreenChange);
         QObject::connect(&tabs, &QTabWidget::currentChanged, &screens, &ScreenActions::pTabScreenChange);
-        project.setSceneHost(&screens.treeSide());
+        project.setSceneHost(&treeHost);
         for (int i = 0; i < kinds.size(); ++i) {
             screens.createSceneAndView(0, 800, 480);
             VtlDrawScene *s = project.sceneList.last();

@@ -35,7 +35,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "project/project.h"
 #include "project/projectactions.h"
 #include "project/projectfile.h"

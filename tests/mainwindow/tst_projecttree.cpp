@@ -782,7 +782,7 @@ void TestProjectTree::switchingByTreeComboAndTab()
     // The tree's open entry shows the scene its menu made current, and marks the project.
     w.project->saved = true;
     s.currentSceneIndex = s.sceneIndexOfEntry(f.tree.screenNodeCopy->child(1)->text(0));
-    s.newscreen_open();
+    s.openScene();
     QCOMPARE(w.editView->scene(), f.scene(2));
     QVERIFY(!w.project->saved);
     QVERIFY(w.windowTitle().endsWith("--Screen2"));
@@ -943,6 +943,14 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     list[94] = "Screen2";
     multiTo2->setData(66537, list);
     f.scene(1)->addItemWithZ(multiTo2);
+    // A control of another family whose entries look like a screen step changes no screen.
+    QItemGroup *other = control("BT0009", 130);
+    list = other->data(66537).toStringList();
+    list[120] = "1";
+    list[101] = "4";
+    list[102] = "3";
+    other->setData(66537, list);
+    f.scene(1)->addItemWithZ(other);
     // A list too short for the reference entries is left alone.
     QItemGroup *shortList = control("SB0006", 20);
     f.scene(1)->addItemWithZ(shortList);
@@ -970,6 +978,7 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     QCOMPARE(entry(multi, 104), QString("2"));
     QCOMPARE(entry(multiTo2, 102), QString("0"));
     QCOMPARE(entry(multiTo2, 94), QString("Screen0"));
+    QCOMPARE(entry(other, 102), QString("3"));
     delete removed;
 }
 
@@ -982,7 +991,7 @@ void TestProjectTree::deleteScreenRulesAndFirstScreen()
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
-    s.newscreen_delete();
+    s.deleteScene(SceneKind::Screen);
     QCOMPARE(shown, QStringList{"最后一个画面不可以删除"});
     QCOMPARE(f.settings.sFirstScene, QString("Screen0"));
 
@@ -999,12 +1008,12 @@ void TestProjectTree::deleteScreenRulesAndFirstScreen()
     });
     s.currentSceneIndex = 0;
     f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
-    s.newscreen_delete();
+    s.deleteScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 4);
     QCOMPARE(f.settings.sFirstScene, QString("Screen0"));
     agree = true;
     f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
-    s.newscreen_delete();
+    s.deleteScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     QVERIFY(f.settings.sFirstScene.isEmpty());
     QCOMPARE(childTexts(t.screenNodeCopy), QStringList{"003:Screen3"});
@@ -1022,13 +1031,13 @@ void TestProjectTree::renameFollowsFirstScreen()
         d.findChild<QPushButton *>("pushButton_sure")->click();
         return d.result();
     });
-    s.newscreen_property();
+    s.sceneProperty(SceneKind::Screen);
     QCOMPARE(f.scene(1)->sceneName, QString("Main"));
     QCOMPARE(f.settings.sFirstScene, QString("Main"));
     // Another screen's rename leaves it.
     s.currentSceneIndex = 0;
     name = "Home";
-    s.newscreen_property();
+    s.sceneProperty(SceneKind::Screen);
     QCOMPARE(f.settings.sFirstScene, QString("Main"));
     QCOMPARE(childTexts(f.tree.screenNodeCopy), (QStringList{"000:Home", "001:Main"}));
 }
@@ -1118,9 +1127,9 @@ void TestProjectTree::renameCarriesEveryScreenReference()
         return d.result();
     });
     if (window)
-        s.newswindow_property();
+        s.sceneProperty(SceneKind::Window);
     else
-        s.newscreen_property();
+        s.sceneProperty(SceneKind::Screen);
     QCOMPARE(f.scene(target)->sceneName, QString("Renamed"));
     QCOMPARE(*named, QString("Renamed"));
     QCOMPARE(*beside, QString("Screen0"));
@@ -1143,10 +1152,10 @@ void TestProjectTree::refuses201stScene()
     QStringList shown;
     VtlDialogs::setDialogAnswerer([&](QDialog &) { return ++dialogs, int(QDialog::Accepted); });
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
-    f.screens.tree_newscreen();
-    f.screens.tree_newWindow();
-    f.screens.newscreen_copy();
-    f.screens.newswindow_copy();
+    f.screens.newScene(SceneKind::Screen);
+    f.screens.newScene(SceneKind::Window);
+    f.screens.copyScene(SceneKind::Screen);
+    f.screens.copyScene(SceneKind::Window);
     QCOMPARE(dialogs, 0);
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.first(), QString("一个工程最多只能有200个画面和窗口"));
@@ -1165,7 +1174,7 @@ void TestProjectTree::newScreenFlow()
     s.refreshScreenTabs();
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     f.project.saved = true;
-    s.tree_newscreen();
+    s.newScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 2);
     QVERIFY(f.project.saved);
     VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
@@ -1176,7 +1185,7 @@ void TestProjectTree::newScreenFlow()
         dialog.findChild<QPushButton *>("pushButton_sure")->click();
         return dialog.result();
     });
-    s.tree_newscreen();
+    s.newScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     QVERIFY(!f.project.saved && f.saveEnabled);
     QCOMPARE(childTexts(f.tree.screenNodeCopy), (QStringList{"000:Screen0", "002:Fresh"}));
@@ -1248,7 +1257,7 @@ void TestProjectTree::everySceneIsWiredOnce()
     f.screens.currentSceneIndex = 1;
     f.treeWidget.setCurrentItem(f.tree.screenNodeCopy->child(1));
     VtlDrawScene *deleted = f.scene(1);
-    f.screens.newscreen_delete();
+    f.screens.deleteScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 2);
     f.project.undoStack->undo();
     QCOMPARE(f.scene(1), deleted);

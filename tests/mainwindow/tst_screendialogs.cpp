@@ -9,6 +9,7 @@
 #include "core/vtldialogs.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
+#include "controllers/screen/scenecommands.h"
 #include "dialogs/screens/screendialogs.h"
 #include "mainwindow/screensfixture.h"
 #include "dialogs/screens/scriptfun.h"
@@ -102,6 +103,8 @@ private slots:
     void copyScreenGivesFreshIds();
     void copiedControlsGetDistinctIds();
     void undoRedoKeepsReferences();
+    void undoOfADeleteSelectsTheEntryPutBack();
+    void refusedRemovalKeepsTheList();
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
     void macroCallRefusals();
@@ -139,7 +142,7 @@ void TestScreenDialogs::copyNameChecks()
     }
     // A copy that is cancelled leaves no name for the next one.
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    f.screens.newscreen_copy();
+    f.screens.copyScene(SceneKind::Screen);
     QVERIFY(f.screens.copyScreenDialog->ui->lineEdit->text().isEmpty());
 }
 
@@ -163,7 +166,7 @@ void TestScreenDialogs::newScreenByFields()
         field<QPushButton>(&d, "pushButton_sure")->click();
         return d.result();
     });
-    w.tree_newscreen();
+    w.newScene(SceneKind::Screen);
     QCOMPARE(offered, QString("画面4"));
     QCOMPARE(offeredNumber, 1);
     QVERIFY(pictureIcon);
@@ -181,7 +184,7 @@ void TestScreenDialogs::newScreenByFields()
         field<QPushButton>(&d, "pushButton_sure")->click();
         return d.result();
     });
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(offeredNumber, 7);
     QCOMPARE(f.project.sceneList.last()->sceneName, QString("Home"));
     QCOMPARE(childTexts(t.screenNodeCopy).last(), QString("007:Home"));
@@ -215,7 +218,7 @@ void TestScreenDialogs::propertyOkWritesEveryFieldCancelNone()
             field<QPushButton>(&d, ok ? "pushButton_sure" : "pushButton_cancel")->click();
             return d.result();
         });
-        w.newscreen_property();
+        w.sceneProperty(SceneKind::Screen);
         ColorButton::setColorDialogRunner({});
         VtlDialogs::setDialogAnswerer({});
         QVERIFY(chosen.isEmpty());
@@ -285,10 +288,10 @@ void TestScreenDialogs::newWindowByFields()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(shown, QStringList{"X输入超过范围"});
     QCOMPARE(f.project.sceneList.size(), 1);
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(f.project.sceneList.size(), 2);
     VtlDrawScene *s = f.project.sceneList.last();
     QCOMPARE(s->nSceneKind, 1);
@@ -306,7 +309,7 @@ void TestScreenDialogs::newWindowByFields()
         return d.result();
     });
     field<QSpinBox>(w.windowDialog, "spinBox_w")->setValue(240);
-    w.newswindow_copy();
+    w.copyScene(SceneKind::Window);
     QCOMPARE(f.project.sceneList.size(), 3);
     QCOMPARE(f.project.sceneList.last()->sceneRect(), QRectF(0, 0, 300, 200));
     QCOMPARE(field<QSpinBox>(w.windowDialog, "spinBox_w")->value(), 300);
@@ -327,7 +330,7 @@ void TestScreenDialogs::windowRangesOfVerticalPanel()
             range = QSize(field<QSpinBox>(&d, "spinBox_w")->maximum(), field<QSpinBox>(&d, "spinBox_h")->maximum());
             return int(QDialog::Rejected);
         });
-        f.screens.tree_newWindow();
+        f.screens.newScene(SceneKind::Window);
         QCOMPARE(range, QSize(480, 800));
     }
 }
@@ -355,7 +358,7 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.newscreen_copy();
+    w.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     VtlDrawScene *cp = f.project.sceneList.last();
     QCOMPARE(cp->sceneName, QString("Copy"));
@@ -412,7 +415,7 @@ void TestScreenDialogs::copiedControlsGetDistinctIds()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    f.screens.newscreen_copy();
+    f.screens.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.size(), 3);
     QSet<int> itemIds;
     for (QItemGroup *control : controls())
@@ -443,18 +446,18 @@ void TestScreenDialogs::undoRedoKeepsReferences()
     // Each operation, then undo, redo, undo: the same picture before and after every undo.
     struct Op { const char *name; std::function<void()> run; };
     const QList<Op> ops = {
-        {"delete screen", [&] { w.currentSceneIndex = 1; f.treeWidget.setCurrentItem(t.screenNodeCopy->child(1)); w.newscreen_delete(); }},
-        {"delete window", [&] { w.currentSceneIndex = 3; w.newswindow_delete(); }},
+        {"delete screen", [&] { w.currentSceneIndex = 1; f.treeWidget.setCurrentItem(t.screenNodeCopy->child(1)); w.deleteScene(SceneKind::Screen); }},
+        {"delete window", [&] { w.currentSceneIndex = 3; w.deleteScene(SceneKind::Window); }},
         {"new screen", [&] {
              VtlDialogs::setDialogAnswerer([](QDialog &d) { field<QPushButton>(&d, "pushButton_sure")->click(); return d.result(); });
-             w.tree_newscreen(); }},
+             w.newScene(SceneKind::Screen); }},
         {"copy screen", [&] {
              w.currentSceneIndex = 0;
              VtlDialogs::setDialogAnswerer([](QDialog &d) {
                  field<QLineEdit>(&d, "lineEdit")->setText("Dup");
                  field<QPushButton>(&d, "pushButton_ok")->click();
                  return d.result(); });
-             w.newscreen_copy(); }},
+             w.copyScene(SceneKind::Screen); }},
     };
     for (const Op &op : ops) {
         const QString before = f.references();
@@ -470,6 +473,60 @@ void TestScreenDialogs::undoRedoKeepsReferences()
         QCOMPARE(f.references(), before);
         QCOMPARE(f.project.sceneList.size(), 4);
         f.project.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::undoOfADeleteSelectsTheEntryPutBack()
+{
+    // The screen or window an undo puts back is the tree's current entry, in its own branch.
+    ScreenDialogsFixture f({0, 0, 1, 1});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+    const struct { SceneKind kind; int index; const char *entry; } cases[] = {
+        {SceneKind::Screen, 1, "001:Screen1"},
+        {SceneKind::Window, 3, "003:Window3"},
+    };
+    for (const auto &c : cases) {
+        w.currentSceneIndex = c.index;
+        f.treeWidget.setCurrentItem(t.shownBranch(c.kind)->child(1));
+        w.deleteScene(c.kind);
+        QCOMPARE(f.project.sceneList.size(), 3);
+        f.treeWidget.setCurrentItem(t.rootNode);
+        f.project.undoStack->undo();
+        QCOMPARE(f.project.sceneList.size(), 4);
+        QTreeWidgetItem *current = f.treeWidget.currentItem();
+        QVERIFY(current);
+        QCOMPARE(current->text(0), QString::fromLatin1(c.entry));
+        QCOMPARE(current->parent(), t.shownBranch(c.kind));
+        f.project.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::refusedRemovalKeepsTheList()
+{
+    // An undo that cannot take its scene out (an index past the list, or the project's one
+    // scene) changes nothing: a screen's says why, a window's says nothing.
+    const struct { SceneKind kind; int scenes; int index; QStringList boxes; } cases[] = {
+        {SceneKind::Screen, 2, 5, {"请选择一个要删除的项"}},
+        {SceneKind::Window, 2, 5, {}},
+        {SceneKind::Screen, 1, 0, {"最后一个画面不可以删除"}},
+        {SceneKind::Window, 1, 0, {}},
+    };
+    for (const auto &c : cases) {
+        ScreenDialogsFixture f(QList<int>(c.scenes, int(c.kind)));
+        QStringList shown;
+        VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+        const QStringList entries = childTexts(f.tree.branch(c.kind));
+        auto *added = new SceneListCommand(f.screens, c.kind, SceneListCommand::Addition, f.scene(0), c.index, 0, true,
+                                           SceneReferenceState::capture(f.project));
+        f.project.undoStack->push(added);
+        f.project.undoStack->undo();
+        QCOMPARE(shown, c.boxes);
+        QCOMPARE(f.project.sceneList.size(), c.scenes);
+        QCOMPARE(childTexts(f.tree.branch(c.kind)), entries);
+        QVERIFY(added->applied);
+        VtlDialogs::setBoxAnswerer({});
     }
 }
 
@@ -565,14 +622,14 @@ void TestScreenDialogs::macroTableAppliesOnOk()
     });
     w.currentSceneIndex = 0;
     finish = "pushButton_cancel";
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
     QCOMPARE(shownAfterEdits, QStringList{"M2,300,0,字地址,LW5"});
     // Cancel: the screen keeps its calls.
     QCOMPARE(f.scene(0)->macroTriggers, QList<MacroTrigger>{first});
 
     finish = "pushButton_sure";
-    w.newscreen_property();
+    w.sceneProperty(SceneKind::Screen);
     QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
     QCOMPARE(f.scene(0)->macroTriggers.size(), 1);
     const MacroTrigger now = f.scene(0)->macroTriggers.first();
@@ -595,7 +652,7 @@ void TestScreenDialogs::macroTableAppliesOnOk()
         field<QPushButton>(&d, finish.toLatin1().constData())->click();
         return d.result();
     });
-    w.tree_newWindow();
+    w.newScene(SceneKind::Window);
     QCOMPARE(shownAfterEdits, QStringList{"M1,100,0,位地址,"});
     QCOMPARE(f.project.sceneList.size(), 3);
     QCOMPARE(f.project.sceneList.last()->macroTriggers.size(), 1);
@@ -608,7 +665,7 @@ void TestScreenDialogs::macroTableAppliesOnOk()
         field<QPushButton>(&d, "pushButton_ok")->click();
         return d.result();
     });
-    w.newscreen_copy();
+    w.copyScene(SceneKind::Screen);
     QCOMPARE(f.project.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
 }
 

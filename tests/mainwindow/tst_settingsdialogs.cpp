@@ -9,7 +9,7 @@
 #include "ui_mainwindow.h"
 #include "ui_vtl_cloudpropertydlg.h"
 #include "ui_vtl_mullanguagedlg.h"
-#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "dialogs/settings/vtl_cloudpropertydlg.h"
 #include "dialogs/language/vtl_mullanguagedlg.h"
 #include "core/vtldialogs.h"
 #include "core/systemsettings.h"

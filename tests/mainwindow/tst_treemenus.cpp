@@ -6,6 +6,7 @@
 #include "macroeditor/addlib.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
+#include "controllers/editor/editoractions.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/plclink.h"
@@ -17,7 +18,7 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "macro/macronames.h"
@@ -164,7 +165,6 @@ private slots:
     {
         // Each function starts as it would alone, whatever ran before it.
         englishUi = false;
-        VtlDrawTool::currentType = VtlDrawTool::Select;
         Startup::registerMetaTypes();
     }
     void cleanup()
@@ -271,16 +271,25 @@ void TestTreeMenus::entriesReachTheirCommands()
     auto *com1 = new QTreeWidgetItem(t.linkNode, QStringList("COM1"));
     auto *device = new QTreeWidgetItem(com1, QStringList("PLC"));
     const struct { const char *name; void (ProjectTree::*signal)(); } requests[] = {
-        {"newScreen", &ProjectTree::newScreenRequested},         {"newWindow", &ProjectTree::newWindowRequested},
-        {"startScreen", &ProjectTree::startScreenRequested},     {"openScreen", &ProjectTree::openScreenRequested},
-        {"deleteScreen", &ProjectTree::deleteScreenRequested},   {"screenProperty", &ProjectTree::screenPropertyRequested},
-        {"copyScreen", &ProjectTree::copyScreenRequested},       {"openWindow", &ProjectTree::openWindowRequested},
-        {"deleteWindow", &ProjectTree::deleteWindowRequested},   {"windowProperty", &ProjectTree::windowPropertyRequested},
-        {"copyWindow", &ProjectTree::copyWindowRequested},       {"start", &ProjectTree::startScreenActivated},
+        {"startScreen", &ProjectTree::startScreenRequested}, {"start", &ProjectTree::startScreenActivated},
     };
     for (const auto &r : requests) {
         const QString name = QString::fromLatin1(r.name);
         QObject::connect(&t, r.signal, [&f, name] { f.calls << name; });
+    }
+    // The screen and window requests, named by the kind they carry.
+    const struct { const char *screen, *window; void (ProjectTree::*signal)(SceneKind); } sceneRequests[] = {
+        {"newScreen", "newWindow", &ProjectTree::newSceneRequested},
+        {"openScreen", "openWindow", &ProjectTree::openSceneRequested},
+        {"deleteScreen", "deleteWindow", &ProjectTree::deleteSceneRequested},
+        {"screenProperty", "windowProperty", &ProjectTree::scenePropertyRequested},
+        {"copyScreen", "copyWindow", &ProjectTree::copySceneRequested},
+    };
+    for (const auto &r : sceneRequests) {
+        const QString screen = QString::fromLatin1(r.screen), window = QString::fromLatin1(r.window);
+        QObject::connect(&t, r.signal, [&f, screen, window](SceneKind kind) {
+            f.calls << (kind == SceneKind::Window ? window : screen);
+        });
     }
     QObject::connect(&t, &ProjectTree::sceneEntryActivated, [&f](const QString &text, bool home) {
         f.calls << QStringLiteral("entry %1 %2").arg(text).arg(int(home));
@@ -998,7 +1007,7 @@ void TestTreeMenus::startScreenReplacedKeepsItsEdits()
 
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    w.editorActions->tools().currentType = VtlDrawTool::Rect;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
     QTest::mouseMove(view->viewport(), at({100, 90}));
     QTest::mouseMove(view->viewport(), at({160, 120}));
@@ -1105,7 +1114,7 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
     QTabBar *bar = w.screenTabs->tabBar();
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    w.editorActions->tools().currentType = VtlDrawTool::Rect;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
     QTest::mouseMove(view->viewport(), at({120, 100}));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({120, 100}));
@@ -1148,7 +1157,7 @@ void TestTreeMenus::undoOfADragShowsItsScreenAndFields()
 
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
-    VtlDrawTool::currentType = VtlDrawTool::Select;
+    w.editorActions->tools().currentType = VtlDrawTool::Select;
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({120, 115}));
     QTest::mouseMove(view->viewport(), at({130, 120}));
     QTest::mouseMove(view->viewport(), at({140, 125}));

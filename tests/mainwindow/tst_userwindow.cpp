@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/startup.h"
 #include "core/systemparams.h"
+#include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
@@ -18,7 +19,9 @@
 
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTreeWidgetItemIterator>
 #include <QWheelEvent>
@@ -112,6 +115,26 @@ QPointF bareSpot(VtlDrawScene *scene)
     return QPointF(-1, -1);
 }
 
+// The new-screen dialog of the window's menu, its picture button answered with answer and the
+// dialog cancelled: the folder the file dialog was asked to start in.
+QString newScreenPictureStart(MainWindow &w, const QString &answer)
+{
+    QString asked = QStringLiteral("(no file dialog)");
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        asked = r.folder;
+        return answer;
+    });
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        if (auto *b = d.findChild<QPushButton *>(QStringLiteral("newscreen_picture_pushButton")))
+            b->click();
+        return int(QDialog::Rejected);
+    });
+    w.ui->action_new_screen->trigger();
+    VtlDialogs::setDialogAnswerer({});
+    VtlDialogs::setFileAnswerer({});
+    return asked;
+}
+
 } // namespace
 
 class TstUserWindow : public QObject
@@ -137,6 +160,7 @@ private slots:
     void wheelOnTheViewZoomsWithControl();
     void openByMenuTellsWhatTheFileLacks_data();
     void openByMenuTellsWhatTheFileLacks();
+    void screenPictureStartsWhereTheProjectLastChose();
 
 private:
     // Built once: every row opens it in a window of its own.
@@ -404,6 +428,28 @@ void TstUserWindow::openByMenuTellsWhatTheFileLacks()
     QVERIFY(projectGone);
     QVERIFY(w.project->noProject);
     QVERIFY(w.project->sceneList.isEmpty());
+}
+
+// The screen dialogs' picture chooser starts at the picture this project chose last; opening a
+// file starts it over at "/home".
+void TstUserWindow::screenPictureStartsWhereTheProjectLastChose()
+{
+    const QString home = QStringLiteral("/home");
+    const QString pump = saved->made.studio.env.path(QStringLiteral("pump.png"));
+    QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(pump));
+    MainWindow w;
+    QVERIFY(showWindow(w, false));
+    openByMenu(w, saved->file);
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(newScreenPictureStart(w, QString()), home);
+    QCOMPARE(newScreenPictureStart(w, pump), home);
+    QCOMPARE(w.project->lastPicturePath, pump);
+    QCOMPARE(newScreenPictureStart(w, QString()), pump);
+    // A cancelled new screen leaves the project as it was saved: the open asks nothing.
+    QVERIFY(w.project->saved);
+    openByMenu(w, saved->file);
+    QCOMPARE(w.project->lastPicturePath, home);
+    QCOMPARE(newScreenPictureStart(w, QString()), home);
 }
 
 VTL_TEST_MAIN(TstUserWindow)

@@ -6,7 +6,6 @@
 #include "controls/movetrack/movetrackitem.h"
 #include "dialogs/movetrack/movetrackdlg.h"
 #include "dialogs/pages/securitywidget.h"
-#include "core/picturefolder.h"
 #include "core/vtlfiledialog.h"
 #include "editor/itemdialogs.h"
 
@@ -277,7 +276,7 @@ void TestMoveTrackDlg::pictureFromAFile()
         QMetaObject::invokeMethod(d.generalPage(), "on_btn_picture_clicked");
         QCOMPARE(d.generalPage()->picture().nKind, c.kind);
         QCOMPARE(d.generalPage()->picture().sPath, c.path);
-        QCOMPARE(PictureFolder::last(), c.path);
+        QCOMPARE(f.project.lastPicturePath, c.path);
     }
     pressOk(d);
     QCOMPARE(d.result(), int(QDialog::Accepted));

@@ -2,6 +2,7 @@
 // to a bitmap face that has only a few sizes (a Chinese locale with the bitmap Song installed),
 // and where the Han glyphs come from a fallback face (any other locale: the same program is
 // built once more for English).
+#include "controls/controlkinds.h"
 #include "../controls/controlfixture.h"
 #include "common/testenv.h"
 #include "controls/controlpicturefactory.h"
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
 #endif
     qputenv("LANG", VTL_FONT_LOCALE);
     qputenv("LC_ALL", VTL_FONT_LOCALE);
+    ControlKinds::registerAll();
     QApplication app(argc, argv);
     TestMsgDisplayFont test;
     return QTest::qExec(&test, argc, argv);

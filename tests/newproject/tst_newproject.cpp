@@ -12,7 +12,7 @@
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "ui_mainwindow.h"
 #include "mainwindow/newprojecthostadapter.h"
 #include "mainwindow/projecthostadapter.h"
@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,7 @@ private slots:
     void doneBuildsTheFirstScreenAndLink();
     void doneMakesTheStartScreenAsChosen_data();
     void doneMakesTheStartScreenAsChosen();
+    void startScreenPictureIsKeptWhereItsOpenerSays();
     void enterWalksToDone_data();
     void enterWalksToDone();
     void shippedMakersAllHaveTheirRows();
@@ -622,6 +624,20 @@ void TestNewProject::doneMakesTheStartScreenAsChosen()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(host.p.bStartScreen, withPicture);
     QCOMPARE(host.starts, starts);
+}
+
+// The start screen's picture file becomes the last picture of the project the wizard is for.
+void TestNewProject::startScreenPictureIsKeptWhereItsOpenerSays()
+{
+    const QString own = env.path(QStringLiteral("logo.png"));
+    QVERIFY(QImage(16, 8, QImage::Format_RGB32).save(own));
+    FakeHost host;
+    QString last = QStringLiteral("/home");
+    qNewProDlgEx dialog(&host, nullptr, &last);
+    VtlDialogs::setFileAnswerer([&own](const VtlDialogs::FileRequest &) { return own; });
+    child<QPushButton>(&dialog, "StartScreen_Picture_Btn")->click();
+    VtlDialogs::setFileAnswerer(nullptr);
+    QCOMPARE(last, own);
 }
 
 void TestNewProject::enterWalksToDone_data()

@@ -218,12 +218,11 @@ void TestAddressInputDialog::keypadAndCancel()
 void TestAddressInputDialog::openedFromRecordAndLabels()
 {
     englishUi = true;
-    AddressInputDialog::pendingKind = 0;
     PlcAddress record;
     record.nConnect = 1;
     record.sRegName = "M";
     record.sAddrNum = "12";
-    AddressInputDialog d(&record);
+    AddressInputDialog d(&record, 0);
     QCOMPARE(d.kind(), 0);
     auto *storage = part<QComboBox>(d, "comboBox_storage");
     QCOMPARE(storage->itemText(0), QString("Internal memory"));
@@ -235,7 +234,7 @@ void TestAddressInputDialog::openedFromRecordAndLabels()
 
     // A connection that no offered link has: no storage entry, and the input says so.
     record.nConnect = 9;
-    AddressInputDialog none(&record);
+    AddressInputDialog none(&record, 0);
     QCOMPARE(part<QComboBox>(none, "comboBox_storage")->currentIndex(), -1);
     click(none, "pushbtnintput");
     QCOMPARE(messages, QStringList{"VantrelStudio|No add connection interface!|Ensure"});

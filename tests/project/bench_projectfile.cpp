@@ -30,6 +30,7 @@
 // `--read-loop FILE N` reads it N times in one process and prints each read's milliseconds
 // (two builds compared on a warm heap).
 #include "common/benchmeasure.h"
+#include "controls/controlkinds.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "common/userproject.h"
@@ -533,6 +534,7 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     if (argc == 4 && qstrcmp(argv[1], "--floor-read") == 0)
         return floorReadMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     qputenv("QT_QPA_PLATFORM", "offscreen");

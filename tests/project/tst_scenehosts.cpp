@@ -4,6 +4,7 @@
 #include "editor/additemcommand.h"
 #include "editor/cutitemcommand.h"
 #include "editor/deletecommand.h"
+#include "editor/editorhost.h"
 #include "editor/groupcommand.h"
 #include "editor/mirrorcommand.h"
 #include "editor/modifybaseitemcommand.h"
@@ -21,8 +22,10 @@
 
 namespace {
 
-struct RecordingHost : SceneHost
+// A host that is its own frame, so one object records both sides.
+struct RecordingHost : EditorHost, SceneHost
 {
+    RecordingHost() : SceneHost(this) {}
     QUndoStack stack;
     bool busy = false;
     int pushes = 0;

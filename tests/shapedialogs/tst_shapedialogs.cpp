@@ -24,7 +24,7 @@
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/shapes/tabledlg.h"
 #include "editor/itemdialogs.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/itemstream.h"
 #include "items/qarcbasicitem.h"
 #include "items/itemtools.h"
@@ -504,7 +504,7 @@ void TestShapeDialogs::table()
     // Created: 4 by 4, lines at 40, 80, 120, black frame and lines, #e0e0e0 fill.
     fill = nullptr;
     f->actions.OnCreateTable();
-    QCOMPARE(VtlDrawTool::currentType, VtlDrawTool::Placing);
+    QCOMPARE(f->actions.tools().currentType, VtlDrawTool::Placing);
     auto *pending = dynamic_cast<QTableItem *>(f->actions.pendingControl());
     QVERIFY(pending);
     const TableAttributes &a = pending->attributes();

@@ -239,10 +239,10 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     auto *plot = new QRectItem(QRectF(10, 120, 200, 100), nullptr);
     plot->setName(QStringLiteral("backRect"));
     trend->addToGroup(plot);
-    trend->addrRead = internalWord(40);
-    trend->nDataType = 2;
-    trend->nChannelCount = 2;
-    trend->channels = {TrendChannel(), TrendChannel()};
+    trend->m_ReadAddr = internalWord(40);
+    trend->m_DataType = 2;
+    trend->m_ChannelCount = 2;
+    trend->m_Channels = {TrendChannel(), TrendChannel()};
     scene->addItem(trend);
 
     QVERIFY(f.compile());
@@ -955,14 +955,14 @@ void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
     plot->setName(QStringLiteral("backRect"));
     plot->setBackColor(QColor(0, 255, 0));
     trend->addToGroup(plot);
-    trend->addrRead = internalWord(40);
-    trend->addrTrigger.sShowAddr = QStringLiteral("LB20");
-    trend->addrTrigger.sRegName = QStringLiteral("LB");
-    trend->addrTrigger.sAddrNum = QStringLiteral("20");
-    trend->nSampleTime = 1;
-    trend->nDataType = 2;
-    trend->nChannelCount = 1;
-    trend->channels = {TrendChannel()};
+    trend->m_ReadAddr = internalWord(40);
+    trend->m_TriggerAddr.sShowAddr = QStringLiteral("LB20");
+    trend->m_TriggerAddr.sRegName = QStringLiteral("LB");
+    trend->m_TriggerAddr.sAddrNum = QStringLiteral("20");
+    trend->m_SampleTime = 1;
+    trend->m_DataType = 2;
+    trend->m_ChannelCount = 1;
+    trend->m_Channels = {TrendChannel()};
     scene->addItem(trend);
     QGraphicsItem *number = inputByDialog(f.project, 100, false, false, QStringLiteral("100"));
     QVERIFY(number);

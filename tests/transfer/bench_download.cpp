@@ -1,6 +1,7 @@
 // Throughput of a whole download through the fake panel for a 200-screen project, and the
 // studio's own time per part. Run by hand: build/tests/bench_download
 #include "downloadfixture.h"
+#include "controls/controlkinds.h"
 #include "common/paintclock.h"
 
 #include "format/transferblock.h"
@@ -68,6 +69,7 @@ void bench(const char *label, DownloadFixture &f, const DownloadProject &project
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     QCoreApplication app(argc, argv);
     {
         DownloadFixture f;

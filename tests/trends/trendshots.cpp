@@ -1,6 +1,7 @@
 // Photographs every tab of the trend dialogs in Chinese and in English:
 // run under Xvfb, trendshots <folder>.
 #include "controls/trend/trendattr.h"
+#include "controls/controlkinds.h"
 #include "controls/xytrend/xytrend.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
@@ -42,6 +43,7 @@ void photographTabs(QDialog &dialog, const QString &stem)
 
 int main(int argc, char **argv)
 {
+    ControlKinds::registerAll();
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);

@@ -8,7 +8,9 @@
 #include "controls/xytrend/xytrend.h"
 #include "core/colorbutton.h"
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
+#include "dialogs/trend/qdatagroup.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/trenddialogs.h"
@@ -153,6 +155,7 @@ private slots:
     void englishTitles();
     void registeredForBothKinds();
     void channelPickedOfAnEmptyList();
+    void helpOpensTheKindsPage();
 };
 
 void TestTrendDialogs::newXYTrendAtOnce()
@@ -199,19 +202,19 @@ void TestTrendDialogs::newTrendChartAtOnce()
     dialog.on_accept_clicked();
     std::unique_ptr<QTrendAttr> t(dialog.takeResult());
     QVERIFY(t);
-    QVERIFY(t->bLeftToRight);
-    QCOMPARE(t->nSampleTime, 1);
-    QCOMPARE(t->nSamplePoints, 60);
-    QCOMPARE(t->nDataType, 2);
-    compareChannels(t->channels, {TrendChannel()});
-    compareAxes(t->display, XYDisplay());
+    QVERIFY(t->m_LeftToRight);
+    QCOMPARE(t->m_SampleTime, 1);
+    QCOMPARE(t->m_SampleCount, 60);
+    QCOMPARE(t->m_DataType, 2);
+    compareChannels(t->m_Channels, {TrendChannel()});
+    compareAxes(t->m_XYDisplay, XYDisplay());
 
     // Right to left reaches the control.
     QTrend again(nullptr, f.project, nullptr);
     child<QRadioButton>(*again.channelPage(), "Rb_RightToLeft")->setChecked(true);
     again.on_accept_clicked();
     std::unique_ptr<QTrendAttr> right(again.takeResult());
-    QVERIFY(!right->bLeftToRight);
+    QVERIFY(!right->m_LeftToRight);
 }
 
 void TestTrendDialogs::editBuildsAnEqualNewControl()
@@ -256,17 +259,17 @@ void TestTrendDialogs::editBuildsAnEqualNewControl()
     QVERIFY(hasPartTrenddialogs(t.get(), QStringLiteral("PenLine2")));
 
     QTrendAttr chart;
-    chart.nChannelCount = 2;
-    chart.channels = {channelTrenddialogs(3), channelTrenddialogs(4)};
-    chart.bLeftToRight = false;
-    chart.display = oddDisplay();
+    chart.m_ChannelCount = 2;
+    chart.m_Channels = {channelTrenddialogs(3), channelTrenddialogs(4)};
+    chart.m_LeftToRight = false;
+    chart.m_XYDisplay = oddDisplay();
     QTrend chartDialog(&chart, f.project, nullptr);
     QVERIFY(child<QRadioButton>(*chartDialog.channelPage(), "Rb_RightToLeft")->isChecked());
     chartDialog.on_accept_clicked();
     std::unique_ptr<QTrendAttr> c(chartDialog.takeResult());
-    QVERIFY(!c->bLeftToRight);
-    compareChannels(c->channels, chart.channels);
-    compareAxes(c->display, oddDisplay());
+    QVERIFY(!c->m_LeftToRight);
+    compareChannels(c->m_Channels, chart.m_Channels);
+    compareAxes(c->m_XYDisplay, oddDisplay());
 }
 
 void TestTrendDialogs::refusalsInPageOrder()
@@ -444,7 +447,7 @@ void TestTrendDialogs::axisVisibilityRule()
     // click on an X box brings the rule back.
     PageFixture f;
     QTrendAttr chart;
-    chart.display.m_X_ShowMarks = false;
+    chart.m_XYDisplay.m_X_ShowMarks = false;
     QTrend dialog(&chart, f.project, nullptr);
     auto *range = child<QGroupBox>(*dialog.axisPage(), "groupBox_3");
     QVERIFY(!range->isHidden());
@@ -513,5 +516,21 @@ void TestTrendDialogs::channelPickedOfAnEmptyList()
     QCOMPARE(t->m_Channels.at(0).dMax, TrendChannel().dMax);
 }
 
+// The help button of each dialog asks for the page of its own kind.
+void TestTrendDialogs::helpOpensTheKindsPage()
+{
+    PageFixture f;
+    QList<int> topics;
+    HelpRequest::setHandler([&topics](QWidget *, int topic) { topics << topic; });
+    QTrend trend(nullptr, f.project, nullptr);
+    XYTrendDlg xy(nullptr, f.project, nullptr);
+    QDataGroup group(nullptr, f.project, nullptr);
+    for (QDialog *d : std::initializer_list<QDialog *>{&trend, &xy, &group})
+        d->findChild<QPushButton *>(QStringLiteral("help"))->click();
+    HelpRequest::setHandler({});
+    QCOMPARE(topics, QList<int>({113, 40, 14}));
+}
+
 VTL_TEST_MAIN(TestTrendDialogs)
 #include "tst_trenddialogs.moc"
+

@@ -327,11 +327,7 @@
     </message>
 </context>
 <context>
-    <name>DonutDlg</name>
-    <message>
-        <source>监控字地址</source>
-        <translation>Monitor word address</translation>
-    </message>
+    <name>ChartPageParts</name>
     <message>
         <source>柱状图</source>
         <translation>Bar Graph</translation>
@@ -343,6 +339,53 @@
     <message>
         <source>圆环</source>
         <translation>Ring</translation>
+    </message>
+    <message>
+        <source>数据属性</source>
+        <translation>Data Property</translation>
+    </message>
+    <message>
+        <source>监控字地址：</source>
+        <translation>Monitor word address:</translation>
+    </message>
+    <message>
+        <source>数据类型：</source>
+        <translation>DataType:</translation>
+    </message>
+    <message>
+        <source>16位正整数</source>
+        <translation>16-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>32位正整数</source>
+        <translation>32-Bit Unsigned Int</translation>
+    </message>
+    <message>
+        <source>16位整数</source>
+        <translation>16-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>32位整数</source>
+        <translation>32-Bit Signed Int</translation>
+    </message>
+    <message>
+        <source>16位BCD码</source>
+        <translation>16-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位BCD码</source>
+        <translation>32-Bit BCD</translation>
+    </message>
+    <message>
+        <source>32位浮点数</source>
+        <translation>32-Bit Float</translation>
+    </message>
+</context>
+<context>
+    <name>DonutDlg</name>
+    <message>
+        <source>监控字地址</source>
+        <translation>Monitor word address</translation>
     </message>
     <message>
         <source>数据属性</source>
@@ -1369,58 +1412,6 @@
 <context>
     <name>QChartCommon</name>
     <message>
-        <source>柱状图</source>
-        <translation>Bar Graph</translation>
-    </message>
-    <message>
-        <source>仪表</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>圆环</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>数据属性</source>
-        <translation>Data Property</translation>
-    </message>
-    <message>
-        <source>16位正整数</source>
-        <translation>16-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>32位正整数</source>
-        <translation>32-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>16位整数</source>
-        <translation>16-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>32位整数</source>
-        <translation>32-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>16位BCD码</source>
-        <translation>16-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位BCD码</source>
-        <translation>32-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位浮点数</source>
-        <translation>32-Bit Float</translation>
-    </message>
-    <message>
-        <source>监控字地址：</source>
-        <translation>Monitor word address:</translation>
-    </message>
-    <message>
-        <source>数据类型：</source>
-        <translation>DataType:</translation>
-    </message>
-    <message>
         <source>显示范围</source>
         <translation>Show Range</translation>
     </message>
@@ -1594,58 +1585,6 @@
 <context>
     <name>QChartMeter</name>
     <message>
-        <source>柱状图</source>
-        <translation>Bar Graph</translation>
-    </message>
-    <message>
-        <source>仪表</source>
-        <translation>Meter</translation>
-    </message>
-    <message>
-        <source>圆环</source>
-        <translation>Ring</translation>
-    </message>
-    <message>
-        <source>数据属性</source>
-        <translation>Data Property</translation>
-    </message>
-    <message>
-        <source>16位正整数</source>
-        <translation>16-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>32位正整数</source>
-        <translation>32-Bit Unsigned Int</translation>
-    </message>
-    <message>
-        <source>16位整数</source>
-        <translation>16-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>32位整数</source>
-        <translation>32-Bit Signed Int</translation>
-    </message>
-    <message>
-        <source>16位BCD码</source>
-        <translation>16-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位BCD码</source>
-        <translation>32-Bit BCD</translation>
-    </message>
-    <message>
-        <source>32位浮点数</source>
-        <translation>32-Bit Float</translation>
-    </message>
-    <message>
-        <source>监控字地址：</source>
-        <translation>Monitor word address:</translation>
-    </message>
-    <message>
-        <source>数据类型：</source>
-        <translation>DataType:</translation>
-    </message>
-    <message>
         <source>方向</source>
         <translation>Direction</translation>
     </message>
@@ -1734,18 +1673,6 @@
 </context>
 <context>
     <name>QDataGroup</name>
-    <message>
-        <source>通道设置</source>
-        <translation>Channel Settings</translation>
-    </message>
-    <message>
-        <source>显示设置</source>
-        <translation>Display settings</translation>
-    </message>
-    <message>
-        <source>权限设置</source>
-        <translation>PermissionSet</translation>
-    </message>
     <message>
         <source>数据群组</source>
         <translation>Data Group</translation>
@@ -3058,18 +2985,6 @@
 <context>
     <name>QTrend</name>
     <message>
-        <source>通道设置</source>
-        <translation>Channel Settings</translation>
-    </message>
-    <message>
-        <source>显示设置</source>
-        <translation>Display settings</translation>
-    </message>
-    <message>
-        <source>权限设置</source>
-        <translation>PermissionSet</translation>
-    </message>
-    <message>
         <source>趋势图</source>
         <translation>Trend Chart</translation>
     </message>
@@ -3935,7 +3850,7 @@
     </message>
 </context>
 <context>
-    <name>XYTrendDlg</name>
+    <name>TrendDialog</name>
     <message>
         <source>通道设置</source>
         <translation>Channel Settings</translation>
@@ -3948,6 +3863,9 @@
         <source>权限设置</source>
         <translation>PermissionSet</translation>
     </message>
+</context>
+<context>
+    <name>XYTrendDlg</name>
     <message>
         <source>X-Y曲线</source>
         <translation>X-Y Trend</translation>

@@ -1295,43 +1295,4 @@ Arrow</translation>
         <translation>Zoom Out</translation>
     </message>
 </context>
-<context>
-    <name>Vtl_CloudPropertyDlg</name>
-    <message>
-        <source>云端设置</source>
-        <translation>cloud</translation>
-    </message>
-    <message>
-        <source>云端协议：</source>
-        <translation>protocol:</translation>
-    </message>
-    <message>
-        <source>默认</source>
-        <translation>Default</translation>
-    </message>
-    <message>
-        <source>云协议1</source>
-        <translation>protocol 1</translation>
-    </message>
-    <message>
-        <source>云协议2</source>
-        <translation>protocol 2</translation>
-    </message>
-    <message>
-        <source>云协议3</source>
-        <translation>protocol 3</translation>
-    </message>
-    <message>
-        <source>云协议4</source>
-        <translation>protocol 4</translation>
-    </message>
-    <message>
-        <source>云协议5</source>
-        <translation>protocol 5</translation>
-    </message>
-    <message>
-        <source>云协议6</source>
-        <translation>protocol 6</translation>
-    </message>
-</context>
 </TS>

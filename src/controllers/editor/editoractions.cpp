@@ -3,11 +3,12 @@
 // Nothing that changes items runs while a compile reads the project.
 #include "controllers/editor/editoractions.h"
 
-#include "controllers/editor/editorhost.h"
-#include "controllers/editor/editorscenehost.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "editor/editorhost.h"
 #include "editor/groupcommand.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "editor/zordercommand.h"
 #include "format/controlpara.h"
 #include "items/qitemgroup.h"
@@ -19,16 +20,34 @@
 #include "format/itemkinds.h"
 
 EditorActions::EditorActions(Project &project, EditorHost &host, QObject *parent)
-    : QObject(parent), m_project(project), m_host(host), m_sceneHost(new EditorSceneHost(*this, project, host))
+    : QObject(parent), SceneHost(&host), m_project(project)
 {
-    m_project.setSceneHost(m_sceneHost.get());
+    m_project.setSceneHost(this);
 }
 
 EditorActions::~EditorActions()
 {
-    if (m_project.sceneHost() == m_sceneHost.get())
+    if (m_project.sceneHost() == this)
         m_project.setSceneHost(nullptr);
     delete m_pendingControl;
+}
+
+void EditorActions::pushCommand(QUndoCommand *command) { m_project.undoStack->push(command); }
+
+bool EditorActions::compiling() const { return m_project.compiling; }
+
+int EditorActions::nextItemId() { return m_project.nextItemId(); }
+
+bool EditorActions::reserveItemId(int id, bool listIsCurrent) { return m_project.reserveItemId(id, listIsCurrent); }
+
+int EditorActions::languageCount() const
+{
+    return m_project.systemParams ? m_project.systemParams->nLanguageCount : 1;
+}
+
+QString EditorActions::modelName() const
+{
+    return m_project.projectInfo ? m_project.projectInfo->sModelName : QString();
 }
 
 void EditorActions::wireScene(VtlDrawScene *scene)
@@ -48,12 +67,12 @@ void EditorActions::wireScene(VtlDrawScene *scene)
 
 void EditorActions::sceneMessage(QString text, MSG_TYPE type, MsgOutPut *location)
 {
-    m_host.showMessage(text, type, location);
+    frame().showMessage(text, type, location);
 }
 
 VtlDrawScene *EditorActions::editedScene() const
 {
-    return m_project.compiling ? nullptr : m_host.currentScene();
+    return m_project.compiling ? nullptr : frame().currentScene();
 }
 
 // --- drawing tools: each picks its tool, unless a shape of several points is being clicked in ---
@@ -62,10 +81,10 @@ void EditorActions::pickTool(int type)
 {
     if (m_project.compiling || refuseWhilePlacing())
         return;
-    if (VtlDrawTool::multiPointActive == 0)
-        VtlDrawTool::currentType = type;
+    if (tools().multiPointActive == 0)
+        tools().currentType = type;
     // Keys go to the scene the tool draws on.
-    if (QGraphicsView *view = m_host.view())
+    if (QGraphicsView *view = frame().view())
         view->activateWindow();
 }
 
@@ -85,10 +104,10 @@ void EditorActions::onDrawBlightCircle() { pickTool(VtlDrawTool::LineCircle); }
 
 void EditorActions::onDrawText()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (tools().multiPointActive || m_project.compiling)
         return;
     createControlByDialog(KIND_STATIC_TEXT);
-    if (QGraphicsView *view = m_host.view())
+    if (QGraphicsView *view = frame().view())
         view->activateWindow();
 }
 
@@ -100,13 +119,13 @@ void EditorActions::OnCreateArc() { pickTool(VtlDrawTool::Arc); }
 
 void EditorActions::SlecetALL()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->selectAllItems();
 }
 
 void EditorActions::Reverse_selection()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->reverseSelection();
 }
 
@@ -117,7 +136,7 @@ void EditorActions::OnGroupItem()
         return;
     if (scene->selectedItems().size() > 1)
         m_project.undoStack->push(new groupCommand(scene));
-    m_host.setActionEnabled(EditorHost::MultiCopyAction, true);
+    frame().setActionEnabled(EditorHost::MultiCopyAction, true);
 }
 
 void EditorActions::OnDisGroupItem()
@@ -129,18 +148,18 @@ void EditorActions::OnDisGroupItem()
     if (!item || VtlItemData::kind(item) != KIND_USER_GROUP)
         return;
     m_project.undoStack->push(new disgroupCommand(scene));
-    m_host.setActionEnabled(EditorHost::MultiCopyAction, false);
+    frame().setActionEnabled(EditorHost::MultiCopyAction, false);
 }
 
 void EditorActions::OnCopyItem()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->copyToClipboard();
 }
 
 void EditorActions::OnCutItem()
 {
-    if (VtlDrawScene *scene = m_host.currentScene()) {
+    if (VtlDrawScene *scene = frame().currentScene()) {
         scene->cutToClipboard();
         clearFieldsOfRemovedSelection(scene);
     }
@@ -152,104 +171,104 @@ void EditorActions::clearFieldsOfRemovedSelection(VtlDrawScene *scene)
     if (!scene->selectedItems().isEmpty())
         return;
     OnSingleClickItem();
-    m_host.setItemTypeText(QString());
+    frame().setItemTypeText(QString());
 }
 
 void EditorActions::OnPasteItem()
 {
     if (refuseWhilePlacing())
         return;
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->pasteFromClipboard();
 }
 
 void EditorActions::OnLockItem()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->lockSelection(true);
 }
 
 void EditorActions::OnUnLockItem()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->lockSelection(false);
 }
 
 void EditorActions::onWidthSame()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->sameWidth();
 }
 
 void EditorActions::onHeightSame()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->sameHeight();
 }
 
 void EditorActions::onWidthHeightSame()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->sameWidthHeight();
 }
 
 void EditorActions::OnSetHSpacingAlign()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->distributeHorizontally();
 }
 
 void EditorActions::OnSetVSpacingAlign()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->distributeVertically();
 }
 
 void EditorActions::OnSetLeft()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignLeft();
 }
 
 void EditorActions::OnSetRight()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignRight();
 }
 
 void EditorActions::OnSetTop()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignTop();
 }
 
 void EditorActions::OnSetButtom()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignBottom();
 }
 
 void EditorActions::OnSetHCenter()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignHCenter();
 }
 
 void EditorActions::OnSetVCenter()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->alignVCenter();
 }
 
 void EditorActions::OnSetHMirror()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->mirrorItem(1);
 }
 
 void EditorActions::OnSetVMirror()
 {
-    if (VtlDrawScene *scene = m_host.currentScene())
+    if (VtlDrawScene *scene = frame().currentScene())
         scene->mirrorItem(2);
 }
 

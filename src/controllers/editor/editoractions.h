@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "core/msgtype.h"
+#include "editor/scenehost.h"
 
 class EditorHost;
-class EditorSceneHost;
 class Project;
 class QGraphicsItem;
 class QItemGroup;
@@ -24,9 +24,9 @@ class ZOrderCommand;
 // The screen editor's commands: the drawing tools, control creation and placing, the editing
 // and arranging commands, the status bar's geometry fields, the state and language combos and
 // the property dialogs of items. They work on the project's scenes and undo stack and reach the
-// frame only through the host. While they live their scene host is the project's, which its
-// scenes reach.
-class EditorActions : public QObject
+// frame only through its host (frame()). While they live they are the host of the project's
+// scenes: the scenes' undo steps, item IDs, placing and the tool in force are theirs.
+class EditorActions : public QObject, public SceneHost
 {
     Q_OBJECT
 
@@ -49,6 +49,9 @@ public:
     void createControlByDialog(int kind);
     // The control that waits for the placing click; null when none does.
     QItemGroup *pendingControl() const { return m_pendingControl; }
+    bool placingControl() const override { return m_pendingControl != nullptr; }
+    void placePendingControl() override { AddItemToScene(); }
+    void clearPendingControl() override { setPendingControl(nullptr); }
     // Esc, wherever the window's keyboard focus is: the waiting control goes.
     void dropPendingControl();
     // Takes the control (null: none) in place of the one waiting, which goes.
@@ -67,9 +70,19 @@ public:
 
     // --- item IDs and pictures (editoractions_geometry.cpp) ---
     // The smallest free numbered control ID after the prefix, at least four digits.
-    QString nextFreeItemId(const QString &prefix) const;
+    QString nextFreeItemId(const QString &prefix) const override;
     // Refits the picture of a switch or static picture to the control's size.
-    static void fitItemPictures(QGraphicsItem *item);
+    static void fitControlPictures(QGraphicsItem *item);
+    void fitItemPictures(QGraphicsItem *item) override { fitControlPictures(item); }
+
+    // --- the scenes' host: the project's stack, IDs, flags and records ---
+    void pushCommand(QUndoCommand *command) override;
+    bool compiling() const override;
+    int nextItemId() override;
+    bool reserveItemId(int id, bool listIsCurrent) override;
+    int languageCount() const override;
+    QString modelName() const override;
+    void openItemProperty(QGraphicsItem *item) override { SlotItemDBClick(item); }
     // Makes every item of a shape library scene fixed but selectable, unselected and without
     // its lock picture.
     static void prepareLibraryScene(VtlDrawScene *scene);
@@ -186,8 +199,6 @@ private:
     void pushRestack(ZOrderCommand *command);
 
     Project &m_project;
-    EditorHost &m_host;
-    std::unique_ptr<EditorSceneHost> m_sceneHost;
     QItemGroup *m_pendingControl = nullptr;
     QPointer<QShortcut> m_dropKey;  // Esc of the view's window, on while a control waits
     bool m_uiReady = true;  // false while the click handler runs

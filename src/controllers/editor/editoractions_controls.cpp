@@ -19,12 +19,12 @@
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/trenddialogs.h"
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/itemdialogs.h"
 #include "editor/pastecommand.h"
 #include "editor/vtldrawscene.h"
-#include "editor/vtldrawtool.h"
+#include "editor/vtldrawtools.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
@@ -80,9 +80,9 @@ void EditorActions::dropPendingControl()
     if (!m_pendingControl)
         return;
     setPendingControl(nullptr);
-    if (VtlDrawTool::currentType == VtlDrawTool::Placing)
-        VtlDrawTool::currentType = VtlDrawTool::Select;
-    if (QGraphicsView *view = m_host.view())
+    if (tools().currentType == VtlDrawTool::Placing)
+        tools().currentType = VtlDrawTool::Select;
+    if (QGraphicsView *view = frame().view())
         view->setCursor(Qt::ArrowCursor);
 }
 
@@ -90,7 +90,7 @@ void EditorActions::showPlacingHint()
 {
     if (m_dropKey)
         m_dropKey->setEnabled(m_pendingControl != nullptr);
-    m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1；按 Esc 放弃")
+    frame().showPlacingHint(m_pendingControl ? tr("单击画面放置%1；按 Esc 放弃")
                                                   .arg(m_pendingControl->typeName())
                                             : QString());
 }
@@ -107,7 +107,7 @@ bool EditorActions::hasDataCollectionOrSay()
 {
     if (m_project.hasDataCollection())
         return true;
-    VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
+    VtlDialogs::ask(frame().dialogParent(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
                     englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"),
                     QMessageBox::Ok);
     return false;
@@ -115,12 +115,12 @@ bool EditorActions::hasDataCollectionOrSay()
 
 void EditorActions::createControlByDialog(int kind)
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
+    if (tools().multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(kind);
     if (!run)
         return;
-    QGraphicsItem *built = run(nullptr, m_project, m_host.dialogParent());
+    QGraphicsItem *built = run(nullptr, m_project, frame().dialogParent());
     QGraphicsItem *copy = nullptr;
     if (built)
         ItemTools::cloneItem(copy, built);
@@ -128,7 +128,7 @@ void EditorActions::createControlByDialog(int kind)
     auto *control = dynamic_cast<QItemGroup *>(copy);
     if (control) {
         // A newer creation replaces a control that was never placed.
-        if (QGraphicsView *view = m_host.view()) {
+        if (QGraphicsView *view = frame().view()) {
             // The focus may be on the tool box or the tree: Esc reaches the control from there too.
             if (!m_dropKey) {
                 m_dropKey = new QShortcut(QKeySequence(Qt::Key_Escape), view->window());
@@ -138,10 +138,10 @@ void EditorActions::createControlByDialog(int kind)
             view->setCursor(Qt::CrossCursor);
         }
         setPendingControl(control);
-        VtlDrawTool::currentType = VtlDrawTool::Placing;
+        tools().currentType = VtlDrawTool::Placing;
     } else {
         delete copy;
-        VtlDrawTool::currentType = VtlDrawTool::Select;
+        tools().currentType = VtlDrawTool::Select;
     }
 }
 
@@ -167,7 +167,7 @@ void EditorActions::createimage() { createControlByDialog(KIND_PICTURE); }
 
 void EditorActions::createhisrecord()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
+    if (tools().multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!hasDataCollectionOrSay())
         return;
@@ -182,10 +182,10 @@ void EditorActions::createXYtrend() { createControlByDialog(KIND_XY_CURVE); }
 
 void EditorActions::createHisTrenddlg()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
+    if (tools().multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
-        VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
+        VtlDialogs::ask(frame().dialogParent(), QMessageBox::Warning, QString(),
                         englishUi ? tr("Don't established history collection") : tr("尚未建立历史采集！"),
                         QMessageBox::Ok);
         return;
@@ -195,10 +195,10 @@ void EditorActions::createHisTrenddlg()
 
 void EditorActions::on_btn_HisTrend_clicked()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
+    if (tools().multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
-        VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
+        VtlDialogs::ask(frame().dialogParent(), QMessageBox::Warning, QString(),
                         englishUi ? tr("Don't established history collection!") : tr("尚未建立历史采集！"),
                         QMessageBox::Ok);
         return;
@@ -225,16 +225,16 @@ QRectF EditorActions::itemLayoutRect(QGraphicsItem *item)
 
 void EditorActions::AddItemToScene()
 {
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene)
         return;
     // The compile thread reads the scenes: nothing is placed meanwhile.
     if (!m_project.compiling) {
         // One click places one thing: the control from its dialog, or else the pasted copies
         // (copies of a paste abandoned by Ctrl+Z still lie in the list until a click drops them).
-        if (m_pendingControl && VtlDrawTool::currentType == VtlDrawTool::Placing)
+        if (m_pendingControl && tools().currentType == VtlDrawTool::Placing)
             placePendingItem(m_pendingControl);
-        else if (!scene->pastedCopies.isEmpty() && VtlDrawTool::currentType == VtlDrawTool::Placing)
+        else if (!scene->pastedCopies.isEmpty() && tools().currentType == VtlDrawTool::Placing)
             placePendingItem(nullptr);
     }
     scene->pastePending = false;
@@ -245,7 +245,7 @@ void EditorActions::AddItemToScene()
 
 void EditorActions::placePendingItem(QGraphicsItem *item)
 {
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene)
         return;
     const QPointF r = scene->releasePos, p = scene->gestureStartPos;
@@ -302,7 +302,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     item->setPos(corner - item->boundingRect().topLeft());
     // A placed control is numbered in its family, so the tree and the control table name it.
     VtlDrawScene::renewItemId(item);
-    m_host.addItemToTree(item, scene);
+    frame().addItemToTree(item, scene);
     if (kindCode == KIND_FIXED_SIZE && item->type() == QItemGroup::Type) {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
             base->handlesEnabled = false;
@@ -316,7 +316,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
 
 QGraphicsItem *EditorActions::placePastedCopies()
 {
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene || scene->pastedCopies.isEmpty())
         return nullptr;
     const QList<QGraphicsItem *> copies = scene->pastedCopies;
@@ -330,7 +330,7 @@ QGraphicsItem *EditorActions::placePastedCopies()
         scene->addItemWithZ(copy, -1);
         for (QGraphicsItem *leaf : ControlIds::leaves(copy))
             VtlDrawScene::renewItemId(leaf);
-        m_host.addItemToTree(copy, scene);
+        frame().addItemToTree(copy, scene);
     }
     if (copies.size() == 1) {
         QGraphicsItem *copy = copies.first();

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "editor/deletecommand.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
@@ -45,8 +45,8 @@ bool isStandAloneMirrorable(int type)
 // x (or y) typed into the status bar: the bounding rectangle's edge lands on it.
 void EditorActions::applyPositionField(bool horizontal)
 {
-    const double typed = m_host.geometryFieldText(horizontal ? EditorHost::FieldX : EditorHost::FieldY).toDouble();
-    VtlDrawScene *scene = m_host.currentScene();
+    const double typed = frame().geometryFieldText(horizontal ? EditorHost::FieldX : EditorHost::FieldY).toDouble();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene || m_project.compiling)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
@@ -85,8 +85,8 @@ void EditorActions::applyPositionField(bool horizontal)
 // below 1, is refused with the reason and changes nothing; the field shows the size again.
 void EditorActions::applySizeField(bool horizontal)
 {
-    const QString typed = m_host.geometryFieldText(horizontal ? EditorHost::FieldWidth : EditorHost::FieldHeight);
-    VtlDrawScene *scene = m_host.currentScene();
+    const QString typed = frame().geometryFieldText(horizontal ? EditorHost::FieldWidth : EditorHost::FieldHeight);
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene || m_project.compiling)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
@@ -104,7 +104,7 @@ void EditorActions::applySizeField(bool horizontal)
     if (!why.isNull()) {
         scene->showItemGeometry(item);
         if (!why.isEmpty())
-            VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QStringLiteral("VantrelStudio"), why,
+            VtlDialogs::ask(frame().dialogParent(), QMessageBox::Warning, QStringLiteral("VantrelStudio"), why,
                             QMessageBox::Ok);
         return;
     }
@@ -159,31 +159,31 @@ void EditorActions::changeItem_h() { applySizeField(false); }
 void EditorActions::OnSingleClickItem()
 {
     m_uiReady = false;
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     QGraphicsItem *item = scene ? scene->singleSelectedItem() : nullptr;
     if (item) {
-        m_host.setActionEnabled(EditorHost::MultiCopyAction, true);
-        m_host.setGeometryFieldsEnabled(true);
-        m_host.setActionEnabled(EditorHost::UngroupAction, VtlItemData::kind(item) == KIND_USER_GROUP);
+        frame().setActionEnabled(EditorHost::MultiCopyAction, true);
+        frame().setGeometryFieldsEnabled(true);
+        frame().setActionEnabled(EditorHost::UngroupAction, VtlItemData::kind(item) == KIND_USER_GROUP);
         const bool mirror = isStandAloneMirrorable(item->type());
-        m_host.setActionEnabled(EditorHost::MirrorHAction, mirror);
-        m_host.setActionEnabled(EditorHost::MirrorVAction, mirror);
+        frame().setActionEnabled(EditorHost::MirrorHAction, mirror);
+        frame().setActionEnabled(EditorHost::MirrorVAction, mirror);
     } else {
         for (EditorHost::SelectionAction action : {EditorHost::MirrorHAction, EditorHost::MirrorVAction,
                                                    EditorHost::UngroupAction, EditorHost::MultiCopyAction})
-            m_host.setActionEnabled(action, false);
-        m_host.setGeometryFieldsEnabled(false);
+            frame().setActionEnabled(action, false);
+        frame().setGeometryFieldsEnabled(false);
     }
     m_uiReady = true;
 }
 
 void EditorActions::onFrmLanguageChange(int index)
 {
-    if (!languageTextsReady || !m_uiReady || m_host.languageEntries() == 0)
+    if (!languageTextsReady || !m_uiReady || frame().languageEntries() == 0)
         return;
     if (m_project.systemParams)
         m_project.systemParams->nCurrentLanguage = qint16(qMax(index, 0));
-    const int language = m_host.languageIndex();
+    const int language = frame().languageIndex();
     for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
         // Each control switches by itself: no stacking order is needed, and the scene's kept
         // list of top-level items spares a walk over every part. Only the item group and its
@@ -199,21 +199,21 @@ void EditorActions::onFrmLanguageChange(int index)
 void EditorActions::onFrmStatecmbChange(int index)
 {
     if (index < 0) {
-        m_host.clearStateCombo();
+        frame().clearStateCombo();
         return;
     }
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene || scene->items().isEmpty())
         return;
-    if (index >= m_host.stateCount())
+    if (index >= frame().stateCount())
         index = 0;
-    m_host.setStateIndex(index);
+    frame().setStateIndex(index);
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *item : selected) {
         if (item->parentItem() || item->type() != QItemGroup::Type)
             continue;
         if (auto *control = dynamic_cast<QItemGroup *>(item))
-            control->changeState(index, m_host.languageIndex());
+            control->changeState(index, frame().languageIndex());
     }
     scene->update(QRectF());
 }
@@ -248,11 +248,11 @@ void EditorActions::polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPo
 
 void EditorActions::OnDeleteItem()
 {
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (m_project.compiling || !scene || scene->selectedItems().isEmpty())
         return;
     m_project.undoStack->push(new DeleteCommand(scene));
-    m_host.setItemCount(scene->topLevelItems().size());
+    frame().setItemCount(scene->topLevelItems().size());
     clearFieldsOfRemovedSelection(scene);
 }
 
@@ -279,7 +279,7 @@ QString EditorActions::nextFreeItemId(const QString &prefix) const
     return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-void EditorActions::fitItemPictures(QGraphicsItem *item)
+void EditorActions::fitControlPictures(QGraphicsItem *item)
 {
     auto *control = dynamic_cast<QItemGroup *>(item);
     if (!control || item->type() != QItemGroup::Type)

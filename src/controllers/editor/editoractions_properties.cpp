@@ -4,7 +4,7 @@
 #include "format/controlpara.h"
 #include "items/controlids.h"
 
-#include "controllers/editor/editorhost.h"
+#include "editor/editorhost.h"
 #include "editor/itemdialogs.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"
@@ -91,7 +91,7 @@ VtlDrawScene *EditorActions::sceneOf(QGraphicsItem *item) const
 {
     if (auto *scene = qobject_cast<VtlDrawScene *>(item ? item->scene() : nullptr))
         return scene;
-    return m_host.currentScene();
+    return frame().currentScene();
 }
 
 void EditorActions::SlotItemDBClick(QGraphicsItem *item)
@@ -120,7 +120,7 @@ void EditorActions::openShapeDialog(QGraphicsItem *item)
         ItemTools::cloneItem(copy, item);
         if (!copy)
             return;
-        if (edit(copy, m_project, m_host.dialogParent()))
+        if (edit(copy, m_project, frame().dialogParent()))
             m_project.undoStack->push(new ModifyBaseItemCommand(sceneOf(item), item, copy));
         else
             delete copy;
@@ -129,7 +129,7 @@ void EditorActions::openShapeDialog(QGraphicsItem *item)
         const ItemDialogs::Builder run = ItemDialogs::shapeDialog(form);
         if (!run)
             return;
-        QGraphicsItem *built = run(item, m_project, m_host.dialogParent());
+        QGraphicsItem *built = run(item, m_project, frame().dialogParent());
         if (built)
             applyEditedItem(item, built);
         delete built;
@@ -173,7 +173,7 @@ void EditorActions::openControlDialog(QGraphicsItem *item)
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(k);
     if (!run)
         return;
-    QGraphicsItem *built = run(item, m_project, m_host.dialogParent());
+    QGraphicsItem *built = run(item, m_project, frame().dialogParent());
     if (built)
         applyEditedItem(item, built);
     delete built;
@@ -259,12 +259,12 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
     }
     copy->setSelected(true);
     m_project.undoStack->push(new ModifyItemCommand(oldItem, copy, scene));
-    fitItemPictures(copy);
+    fitControlPictures(copy);
 }
 
 void EditorActions::OnOpenPropertyDlg()
 {
-    VtlDrawScene *scene = m_host.currentScene();
+    VtlDrawScene *scene = frame().currentScene();
     if (!scene)
         return;
     const QList<QGraphicsItem *> selected = scene->selectedItems();
@@ -272,21 +272,21 @@ void EditorActions::OnOpenPropertyDlg()
         SlotItemDBClick(selected.first());
     } else if (selected.isEmpty()) {
         if (scene->nSceneKind == 0)
-            m_host.openScreenProperty();
+            frame().openScreenProperty();
         else if (scene->nSceneKind == 1)
-            m_host.openWindowProperty();
+            frame().openWindowProperty();
     }
 }
 
 void EditorActions::HandleRedoUndo()
 {
-    m_host.relabelUndoActions();
-    if (VtlDrawScene *scene = m_host.currentScene()) {
+    frame().relabelUndoActions();
+    if (VtlDrawScene *scene = frame().currentScene()) {
         scene->update(QRectF());
-        m_host.setItemCount(scene->topLevelCount());
+        frame().setItemCount(scene->topLevelCount());
     }
 }
 
-void EditorActions::SetOFFState() { m_host.setStateIndex(0); }
+void EditorActions::SetOFFState() { frame().setStateIndex(0); }
 
-void EditorActions::SetONState() { m_host.setStateIndex(1); }
+void EditorActions::SetONState() { frame().setStateIndex(1); }

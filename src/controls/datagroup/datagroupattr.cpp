@@ -1,17 +1,16 @@
 #include "controls/datagroup/datagroupattr.h"
 
-#include <QGraphicsScene>
 #include <QObject>
 #include <QRegularExpression>
 
 #include "core/defaultaddr.h"
 #include "controls/controlparts.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "items/vtlitemdata.h"
 
 QTrendDataGroupAttr::QTrendDataGroupAttr(QGraphicsItem *parent)
-    : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
-      m_SampleAddr(internalWordAddr())
+    : SampledChart(parent, TrendGridLook::DataGroup, QColor(0, 0, 255), QColor(0, 0, 255)), m_SampleAddr(internalWordAddr())
 {
 }
 
@@ -30,78 +29,26 @@ QVector<AddressRef> QTrendDataGroupAttr::addressList()
     return list;
 }
 
-TrendGridLook QTrendDataGroupAttr::gridLook() const
+void QTrendDataGroupAttr::changeStatePicture(int show, int language)
 {
-    TrendGridLook look;
-    look.variant = TrendGridLook::DataGroup;
-    look.background = m_BackgroundColor;
-    look.frame = m_FrameColor;
-    look.plot = m_BottomColor;
-    look.xEnd = m_SampleCount;
-    for (const TrendChannel &c : m_Channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = m_XYDisplay;
-    return look;
-}
-
-void QTrendDataGroupAttr::changeStatePicture(int show, int)
-{
-    static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression scale(QStringLiteral("^YMainText([0-9]*[0-9][0-9]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const bool limitFromAddress = m_XYDisplay.m_Y_MaxSource == 1;
-    if (show == 0) {
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            const QString name = VtlItemData::name(child);
-            if (limitFromAddress && scale.match(name).hasMatch()) {
-                child->hide();
-                continue;
-            }
-            if (!pen.match(name).hasMatch())
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
-        m_compileBox.take(this);
-        return;
-    }
-    if (limitFromAddress) {
+    // The panel draws the scale numbers of a limit read from an address itself.
+    if (m_XYDisplay.m_Y_MaxSource == 1) {
         for (QGraphicsItem *child : childItems())
             if (scale.match(VtlItemData::name(child)).hasMatch())
-                child->show();
+                child->setVisible(show != 0);
     }
-    ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), m_XYDisplay.m_X_Major, m_Channels);
+    SampledChart::changeStatePicture(show, language);
 }
 
 QGraphicsItem *QTrendDataGroupAttr::Clone()
 {
-    auto *copy = new QTrendDataGroupAttr(nullptr);
-    ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    auto *copy = cloneSampled<QTrendDataGroupAttr>();
+    if (!copy)
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
-    copy->m_ChannelCount = m_ChannelCount;
-    copy->m_DataType = m_DataType;
-    copy->m_TriggerAddr = m_TriggerAddr;
-    copy->m_ReadAddr = m_ReadAddr;
     copy->m_SampleAddr = m_SampleAddr;
-    copy->m_SampleCount = m_SampleCount;
-    copy->m_DrawPoints = m_DrawPoints;
-    copy->m_DrawLine = m_DrawLine;
-    copy->m_BackgroundColor = m_BackgroundColor;
-    copy->m_FrameColor = m_FrameColor;
-    copy->m_BottomColor = m_BottomColor;
     copy->m_LeftToRight = m_LeftToRight;
     copy->m_SampleMode = m_SampleMode;
-    copy->m_Channels = m_Channels;
-    copy->m_XYDisplay = m_XYDisplay;
-    copy->itemId = itemId;
     return copy;
 }

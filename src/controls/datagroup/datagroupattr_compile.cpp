@@ -1,50 +1,29 @@
 // The data group's compiled record (format/datagrouppara.h); it adds no curve entry.
 #include "controls/datagroup/datagroupattr.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/controlcontext.h"
 
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/datagrouppara.h"
-#include "core/colortext.h"
-
-namespace {
-
-AddrUseInfo monitorUseDatagroupattrcompile()
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
-    return use;
-}
-
-} // namespace
-
-int QTrendDataGroupAttr::compiledChannels() const
-{
-    return qBound(0, qMin(int(m_ChannelCount), int(m_Channels.size())), int(CTL_GROUP_MAX_PENS));
-}
 
 QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
     const QRectF box = m_compileBox.box(this);
-    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     const int pens = compiledChannels();
 
-    const int words = m_DataType == 1 || m_DataType == 3 || m_DataType == 5 || m_DataType == 6 ? 2 : 1;
+    const int words = TrendParts::valueWords(m_DataType);
     m_SampleAddr.nLength = words;
     m_XYDisplay.m_Y_MaxAddr.nLength = words;
     compiled_addr read, sample, limit, trigger;
-    m_ReadAddr.compile(read, monitorUseDatagroupattrcompile(), project.addresses());
-    m_SampleAddr.compile(sample, monitorUseDatagroupattrcompile(), project.addresses());
-    m_XYDisplay.m_Y_MaxAddr.compile(limit, monitorUseDatagroupattrcompile(), project.addresses());
+    m_ReadAddr.compile(read, TrendParts::monitorUse(), project.addresses());
+    m_SampleAddr.compile(sample, TrendParts::monitorUse(), project.addresses());
+    m_XYDisplay.m_Y_MaxAddr.compile(limit, TrendParts::monitorUse(), project.addresses());
 
     QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
-    r.putI32(CTL_GROUP_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
-    r.putI32(CTL_GROUP_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
-    r.putI32(CTL_GROUP_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
-    r.putI32(CTL_GROUP_PLOT_H, int(0.76 * h + 0.5) & 0xFFFF);
-    m_TriggerAddr.compile(trigger, monitorUseDatagroupattrcompile(), project.addresses());
+    TrendParts::putPlotArea(r, box, {CTL_GROUP_PLOT_X, CTL_GROUP_PLOT_Y, CTL_GROUP_PLOT_W, CTL_GROUP_PLOT_H});
+    m_TriggerAddr.compile(trigger, TrendParts::monitorUse(), project.addresses());
     r.putU8(CTL_GROUP_DATA_TYPE, quint32(m_DataType));
     r.putI32(CTL_GROUP_TOTAL_WORDS, m_SampleCount);
     r.putI32(CTL_GROUP_CHANNELS, pens);
@@ -61,14 +40,9 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int
     r.putAddr(CTL_GROUP_LENGTH_ADDR, sample);
     r.putAddr(CTL_GROUP_LIMIT_ADDR, limit);
     r.putI16(CTL_GROUP_LIMIT_SOURCE, m_XYDisplay.m_Y_MaxSource);
-    for (int i = 0; i < pens; ++i) {
-        const TrendChannel &c = m_Channels.at(i);
-        const int at = CTL_GROUP_PENS + i * CTL_GROUP_PEN_SIZE;
-        r.putI32(at + CTL_GROUP_PEN_COLOR, qint32(ColorText::panelColor(c.cColor)));
-        r.putU8(at + CTL_GROUP_PEN_STYLE, quint32(c.nWidth));
-        r.putF64(at + CTL_GROUP_PEN_MAX, c.dMax);
-        r.putF64(at + CTL_GROUP_PEN_MIN, c.dMin);
-    }
+    TrendParts::putPens(r, m_Channels, pens,
+                        {CTL_GROUP_PENS, CTL_GROUP_PEN_SIZE, CTL_GROUP_PEN_COLOR, CTL_GROUP_PEN_STYLE,
+                         CTL_GROUP_PEN_MAX, CTL_GROUP_PEN_MIN});
     return record;
 }
 

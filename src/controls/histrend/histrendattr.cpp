@@ -1,7 +1,6 @@
 #include "controls/histrend/histrendattr.h"
 
 #include <QFontMetrics>
-#include <QGraphicsScene>
 #include <QObject>
 #include <QPainterPath>
 #include <QRegularExpression>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "controls/controlparts.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "items/qfoldlineitem.h"
 #include "items/qsimpletextitem.h"
@@ -29,7 +29,7 @@ QVector<AddressRef> QHistrendAttr::addressList()
 
 int QHistrendAttr::shownCurves() const
 {
-    return qBound(0, qMin(int(m_CurveNum), int(m_Channels.size())), 8);
+    return TrendParts::compiledChannels(m_CurveNum, int(m_Channels.size()), 8);
 }
 
 TrendGridLook QHistrendAttr::gridLook() const
@@ -60,15 +60,13 @@ QString QHistrendAttr::timeLabel(int t, int n, int spanSeconds, int format)
 
 namespace {
 // The editor-only parts: sample curves and time labels.
-bool isEditorPart(const QGraphicsItem *child)
+bool isEditorPartName(const QString &name)
 {
-    static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression label(QStringLiteral("^HTxt([0-9]*[0-9][0-9]*)$"),
                                           QRegularExpression::CaseInsensitiveOption);
-    const QString name = VtlItemData::name(child);
-    return pen.match(name).hasMatch() || label.match(name).hasMatch();
+    return TrendParts::isSamplePen(name) || label.match(name).hasMatch();
 }
+bool isEditorPart(const QGraphicsItem *child) { return isEditorPartName(VtlItemData::name(child)); }
 } // namespace
 
 QRectF QHistrendAttr::compiledRect() const
@@ -83,15 +81,7 @@ QRectF QHistrendAttr::compiledRect() const
 void QHistrendAttr::changeStatePicture(int show, int)
 {
     if (show == 0) {
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            if (!isEditorPart(child))
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
+        TrendParts::deleteParts(this, isEditorPartName);
         m_compileBox.take(compiledRect());
         return;
     }

@@ -4,13 +4,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 
-#include <cstring>
-
 #include "controls/compilestate.h"
 #include "controls/controlcontext.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
-#include "format/curve.h"
 #include "format/histrend.h"
 #include "core/colortext.h"
 
@@ -18,20 +16,14 @@ QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int scree
                                         CompileState *state)
 {
     const QRectF box = m_compileBox.box(this, [this] { return compiledRect(); });
-    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     const int curves = shownCurves();
 
-    if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
-        QByteArray entry(CURVE_RECORD_SIZE, '\0');
-        const LeBuffer e(entry);
-        e.putU8(CURVE_REC_CHANNELS, quint32(curves));
-        e.putU8(CURVE_REC_SCENE, quint32(screenIndex));
-        e.putU8(CURVE_REC_CONTROL, quint32(controlIndex));
-        e.putU8(CURVE_REC_KIND, KIND_HISTORY_TREND);
-        std::memcpy(state->curveRecords.data() + state->curveCount * CURVE_RECORD_SIZE, entry.constData(),
-                    size_t(CURVE_RECORD_SIZE));
-        ++state->curveCount;
-    }
+    TrendParts::CurveEntry curve;
+    curve.kind = KIND_HISTORY_TREND;
+    curve.channels = curves;
+    curve.screen = screenIndex;
+    curve.control = controlIndex;
+    TrendParts::addCurveEntry(state, curve);
 
     QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
@@ -44,10 +36,7 @@ QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int scree
     r.putI16(CTL_HT_WITH_SECONDS, qint16(d.m_X_TimeFormat));
     r.putI16(CTL_HT_DIVISIONS, qint16(d.m_X_Major));
     r.putI32(CTL_HT_Y_AXIS_COLOR, qint32(ColorText::panelColor(d.m_Y_AxisColor)));
-    r.putI32(CTL_HT_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
-    r.putI32(CTL_HT_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
-    r.putI32(CTL_HT_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
-    r.putI32(CTL_HT_PLOT_H, int(0.76 * h + 0.5) & 0xFFFF);
+    TrendParts::putPlotArea(r, box, {CTL_HT_PLOT_X, CTL_HT_PLOT_Y, CTL_HT_PLOT_W, CTL_HT_PLOT_H});
     r.putI32(CTL_HT_CURVES, curves);
     r.putI16(CTL_HT_Y_DECIMALS, qint16(d.m_Y_Fractional));
     r.putF64(CTL_HT_Y_MIN, d.m_Y_Min);

@@ -1,20 +1,17 @@
 #include "controls/xytrend/xytrend.h"
 
-#include <QDateTime>
-#include <QGraphicsScene>
 #include <QObject>
-#include <QRegularExpression>
 
 #include "core/defaultaddr.h"
 #include "controls/controlparts.h"
+#include "controls/trendparts/trendparts.h"
 #include "core/globals.h"
 #include "items/vtlitemdata.h"
 
 void XYtrend::setSampleSeed(quint32 seed) { ControlPictureFactory::setSampleSeed(seed); }
 
 XYtrend::XYtrend(QGraphicsItem *parent)
-    : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
-      m_ClearAddr(internalBitAddr())
+    : SampledChart(parent, TrendGridLook::XYTrend, QColor(192, 192, 192), QColor(255, 255, 0)), m_ClearAddr(internalBitAddr())
 {
 }
 
@@ -30,65 +27,13 @@ QVector<AddressRef> XYtrend::addressList()
     return list;
 }
 
-TrendGridLook XYtrend::gridLook() const
-{
-    TrendGridLook look;
-    look.variant = TrendGridLook::XYTrend;
-    look.background = m_BackgroundColor;
-    look.frame = m_FrameColor;
-    look.plot = m_BottomColor;
-    look.xEnd = m_XYDisplay.m_X_Max;
-    for (const TrendChannel &c : m_Channels)
-        look.pens.append({c.cColor, c.nWidth});
-    look.axes = m_XYDisplay;
-    return look;
-}
-
-void XYtrend::changeStatePicture(int show, int)
-{
-    if (show == 0) {
-        static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        const QList<QGraphicsItem *> children = childItems();
-        for (QGraphicsItem *child : children) {
-            if (!pen.match(VtlItemData::name(child)).hasMatch())
-                continue;
-            removeFromGroup(child);
-            if (child->scene())
-                child->scene()->removeItem(child);
-            delete child;
-        }
-        m_compileBox.take(this);
-        return;
-    }
-    ControlPictureFactory::addSamplePens(this, sceneBoundingRect(), m_XYDisplay.m_X_Major, m_Channels);
-}
-
 QGraphicsItem *XYtrend::Clone()
 {
-    auto *copy = new XYtrend(nullptr);
-    ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    auto *copy = cloneSampled<XYtrend>();
+    if (!copy)
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
     copy->m_Reserved = m_Reserved;
-    copy->m_ChannelCount = m_ChannelCount;
-    copy->m_DataType = m_DataType;
-    copy->m_TriggerAddr = m_TriggerAddr;
-    copy->m_ReadAddr = m_ReadAddr;
     copy->m_ClearAddr = m_ClearAddr;
     copy->m_SampleTime = m_SampleTime;
-    copy->m_SampleCount = m_SampleCount;
-    copy->m_DrawPoints = m_DrawPoints;
-    copy->m_DrawLine = m_DrawLine;
-    copy->m_BackgroundColor = m_BackgroundColor;
-    copy->m_FrameColor = m_FrameColor;
-    copy->m_BottomColor = m_BottomColor;
-    copy->m_Channels = m_Channels;
-    copy->m_XYDisplay = m_XYDisplay;
-    copy->itemId = itemId;
     return copy;
 }

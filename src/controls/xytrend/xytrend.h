@@ -1,20 +1,14 @@
 #pragma once
 #include "format/controlpara.h"
-#include <QColor>
-#include <QVector>
 
-#include "controls/compilebox.h"
-#include "controls/controlpicturefactory.h"
-#include "controls/qvisableitem.h"
-#include "core/plcaddress.h"
-#include "core/trendrecords.h"
+#include "controls/trendparts/sampledchart.h"
 
 struct CompileState;
 
 // The X-Y trend (kind 40): up to eight channels of X-Y pairs read from one address when the
 // trigger bit is on, emptied by the clear bit. Its picture comes from the control picture
 // factory; the pen lines it draws itself only show the user what a curve will look like.
-class XYtrend : public QVisableItem
+class XYtrend : public SampledChart
 {
 public:
     explicit XYtrend(QGraphicsItem *parent = nullptr);
@@ -25,35 +19,15 @@ public:
     // The 640-byte record; adds the curve entry to the compile's table while it has room,
     // and a warning to the compile's rows when it has none.
     QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state);
-    // Channel entries the record carries: those counted that the list holds, at most 8.
-    int compiledChannels() const;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
-    void changeStatePicture(int show, int language) override;
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
-
-    TrendGridLook gridLook() const;
 
     // Seed of the sample pen lines; 0 takes the clock. Tests fix it to compare pictures.
     static void setSampleSeed(quint32 seed);
 
     bool m_Reserved = false;
-    qint32 m_ChannelCount = 1;
-    qint32 m_DataType = 2;     // 0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float
-    PlcAddress m_TriggerAddr;
-    PlcAddress m_ReadAddr;
     PlcAddress m_ClearAddr;
     qint32 m_SampleTime = 1;
-    qint32 m_SampleCount = 60;
-    bool m_DrawPoints = true;
-    bool m_DrawLine = true;
-    QColor m_BackgroundColor = QColor(240, 240, 240);
-    QColor m_FrameColor = QColor(192, 192, 192);
-    QColor m_BottomColor = QColor(255, 255, 0);
-    QVector<TrendChannel> m_Channels;
-    XYDisplay m_XYDisplay;
-
-private:
-    CompileBox m_compileBox;
 };

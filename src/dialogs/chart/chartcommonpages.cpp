@@ -3,6 +3,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/chart/donutdlg.h"
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
@@ -32,28 +33,14 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
 {
     setObjectName(QStringLiteral("QChartCommon"));
     resize(719, 476);
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
 
-    QGroupBox *data = DialogKit::group(this, "groupBox_4", tr("数据属性"));
-    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
-    Date_type = DialogKit::named<QComboBox>(data, "Date_type");
-    Date_type->setAutoFillBackground(false);
-    Date_type->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
-                         tr("32位BCD码"), tr("32位浮点数")});
-    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
+    QGroupBox *data = ChartPageParts::monitorGroup(this, "groupBox_4", "Date_type", &Monitor_Address,
+                                                   &Monitor_Address_EntryBtn, &Date_type);
 
-    QGroupBox *shown = DialogKit::group(this, "groupBox_2", tr("显示范围"));
-    min_numEdit = DialogKit::named<QLineEdit>(shown, "min_numEdit");
-    max_numEdit = DialogKit::named<QLineEdit>(shown, "max_numEdit");
-    DialogKit::row(shown, 0, DialogKit::label(shown, "label_31", tr("最小值：")), min_numEdit);
-    DialogKit::row(shown, 1, DialogKit::label(shown, "label_32", tr("最大值：")), max_numEdit);
+    QGroupBox *shown = ChartPageParts::rangeRows(this, "groupBox_2", tr("显示范围"),
+                                                 {"min_numEdit", "label_31", tr("最小值："), &min_numEdit},
+                                                 {"max_numEdit", "label_32", tr("最大值："), &max_numEdit});
 
     QGroupBox *source = DialogKit::group(this, "groupBox", tr("源范围"));
     range_Combox = DialogKit::named<QComboBox>(source, "range_Combox");
@@ -84,11 +71,6 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     twopoles_checkBox->setObjectName("twopoles_checkBox");
     twopoles_numEdit = DialogKit::named<QLineEdit>(this, "twopoles_numEdit");
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *columns = new QHBoxLayout;
     columns->addWidget(data);
     columns->addWidget(shown);
@@ -286,13 +268,10 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartCmColor"));
     resize(530, 303);
-    QGroupBox *fill = DialogKit::group(this, "groupBox", tr("填充"));
-    m_showcolorbtn = DialogKit::named<QPushButton>(fill, "m_showcolorbtn");
-    m_backgroudcolorbtn = DialogKit::named<QPushButton>(fill, "m_backgroudcolorbtn");
-    QLabel *barLabel = DialogKit::label(fill, "label", tr("边框色："));
-    QLabel *bodyLabel = DialogKit::label(fill, "label_3", tr("背景色："));
-    DialogKit::row(fill, 0, barLabel, m_showcolorbtn);
-    DialogKit::row(fill, 1, bodyLabel, m_backgroudcolorbtn);
+    QLabel *barLabel = nullptr, *bodyLabel = nullptr;
+    QGroupBox *fill = ChartPageParts::colourRows(this, "groupBox", tr("填充"),
+                                                 {"m_showcolorbtn", "label", tr("边框色："), &m_showcolorbtn, &barLabel},
+                                                 {"m_backgroudcolorbtn", "label_3", tr("背景色："), &m_backgroudcolorbtn, &bodyLabel});
 
     QGroupBox *preview = DialogKit::group(this, "groupBox_2", tr("预览"));
     auto *view = DialogKit::named<QGraphicsView>(preview, "MainView");
@@ -330,9 +309,9 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
     DialogKit::plainSwatch.show(m_backgroudcolorbtn, m_body);
     DialogKit::plainSwatch.show(m_shapecolorbtn, m_patternColor);
 
-    connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_showcolorbtn_clicked);
-    connect(m_backgroudcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_backgroudcolorbtn_clicked);
-    connect(m_shapecolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_shapecolorbtn_clicked);
+    ChartPageParts::colourButton(m_showcolorbtn, this, &m_bar, [this](const QColor &c) { setshowcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_backgroudcolorbtn, this, &m_body, [this](const QColor &c) { setbackgroudbtnColor(c); });
+    ChartPageParts::colourButton(m_shapecolorbtn, this, &m_patternColor, [this](const QColor &c) { setshapecolorbtnColor(c); });
     connect(m_patterncmbox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_m_patterncmbox_currentIndexChanged);
     connect(direct_Combobox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_direct_Combobox_currentIndexChanged);
     m_constructed = true;
@@ -384,22 +363,14 @@ ChartItem *QChartCmColor::buildPreview() const
 void QChartCmColor::showChart(ChartItem *chart)
 {
     m_scene->clear();
-    m_shown = chart;
-    m_scene->addItem(chart);
-    chart->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    chart->setFlag(QGraphicsItem::ItemIsMovable, false);
-    chart->setPos(chart->pos() - chart->sceneBoundingRect().topLeft());
+    m_shown = nullptr;
+    ChartPageParts::showInScene(m_scene, m_shown, chart, true);
 }
 
 ChartItem *QChartCmColor::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : buildPreview();
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
     m_previewBuilt = false;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return buildPreview(); });
 }
 
 void QChartCmColor::loadFromItem(ChartItem *chart)
@@ -512,27 +483,6 @@ void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
     DialogKit::plainSwatch.show(m_shapecolorbtn, colour);
     if (m_previewBuilt)
         reDrawBar();
-}
-
-void QChartCmColor::on_m_showcolorbtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_bar, &chosen, this))
-        setshowcolorbtnColor(chosen);
-}
-
-void QChartCmColor::on_m_backgroudcolorbtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_body, &chosen, this))
-        setbackgroudbtnColor(chosen);
-}
-
-void QChartCmColor::on_m_shapecolorbtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_patternColor, &chosen, this))
-        setshapecolorbtnColor(chosen);
 }
 
 void QChartCmColor::on_m_patterncmbox_currentIndexChanged(int index)

@@ -94,9 +94,6 @@ public slots:
     void setshowcolorbtnColor(const QColor &colour);
     void setbackgroudbtnColor(const QColor &colour);
     void setshapecolorbtnColor(const QColor &colour);
-    void on_m_showcolorbtn_clicked();
-    void on_m_backgroudcolorbtn_clicked();
-    void on_m_shapecolorbtn_clicked();
     void on_m_patterncmbox_currentIndexChanged(int index);
     void on_direct_Combobox_currentIndexChanged(int index);
 

@@ -3,6 +3,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/chart/donutdlg.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
@@ -91,38 +92,20 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
 {
     setObjectName(QStringLiteral("QChartMeter"));
     resize(660, 428);
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
 
-    QGroupBox *data = DialogKit::group(this, "groupBox_3", tr("数据属性"));
-    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
-    datatype_comboBox = DialogKit::named<QComboBox>(data, "datatype_comboBox");
-    datatype_comboBox->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
-                                 tr("32位BCD码"), tr("32位浮点数")});
-    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), datatype_comboBox);
+    QGroupBox *data = ChartPageParts::monitorGroup(this, "groupBox_3", "datatype_comboBox", &Monitor_Address,
+                                                   &Monitor_Address_EntryBtn, &datatype_comboBox);
 
     QGroupBox *direction = DialogKit::group(this, "groupBox_4", tr("方向"));
     direction_comboBox_2 = DialogKit::named<QComboBox>(direction, "direction_comboBox_2");
     direction_comboBox_2->addItems({tr("顺时针"), tr("逆时针")});
     DialogKit::row(direction, 0, DialogKit::label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
 
-    QGroupBox *range = DialogKit::group(this, "groupBox", tr("显示范围"));
-    min_spinBox = DialogKit::named<QLineEdit>(range, "min_spinBox");
-    max_spinBox = DialogKit::named<QLineEdit>(range, "max_spinBox");
-    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
-    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = ChartPageParts::rangeRows(this, "groupBox", tr("显示范围"),
+                                                 {"min_spinBox", "label_30", tr("最小值："), &min_spinBox},
+                                                 {"max_spinBox", "label_29", tr("最大值："), &max_spinBox});
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
     layout->addWidget(DialogKit::line(this));
@@ -333,27 +316,15 @@ ChartItem *QChartMeter::OnDrawMeter(const MeterDrawInfo &m)
 
 void QChartMeter::showChart(ChartItem *chart)
 {
-    if (m_shown) {
-        m_scene->removeItem(m_shown);
-        delete m_shown;
-    }
-    m_shown = chart;
     chart->setData(VtlItemData::Name, meter.sName);
-    m_scene->addItem(chart);
-    chart->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    chart->setFlag(QGraphicsItem::ItemIsMovable, false);
+    ChartPageParts::showInScene(m_scene, m_shown, chart, false);
 }
 
 void QChartMeter::OnReDrawMeter() { showChart(OnDrawMeter(meter)); }
 
 ChartItem *QChartMeter::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : OnDrawMeter(meter);
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return OnDrawMeter(meter); });
 }
 
 // ---------------------------------------------------------------- meter colour page
@@ -362,13 +333,10 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartMeColor"));
     resize(607, 281);
-    QGroupBox *colours = DialogKit::group(this, "groupBox", tr("颜色"));
-    m_showcolorbtn = DialogKit::named<QPushButton>(colours, "m_showcolorbtn");
-    m_backcolorbtn = DialogKit::named<QPushButton>(colours, "m_backcolorbtn");
-    QLabel *pointerLabel = DialogKit::label(colours, "label", tr("显示颜色："));
-    QLabel *backLabel = DialogKit::label(colours, "label_2", tr("背景颜色："));
-    DialogKit::row(colours, 0, pointerLabel, m_showcolorbtn);
-    DialogKit::row(colours, 1, backLabel, m_backcolorbtn);
+    QLabel *pointerLabel = nullptr, *backLabel = nullptr;
+    QGroupBox *colours = ChartPageParts::colourRows(this, "groupBox", tr("颜色"),
+                                                    {"m_showcolorbtn", "label", tr("显示颜色："), &m_showcolorbtn, &pointerLabel},
+                                                    {"m_backcolorbtn", "label_2", tr("背景颜色："), &m_backcolorbtn, &backLabel});
 
     QGroupBox *other = DialogKit::group(this, "groupBox_2", tr("其他"));
     m_PointTypecbBox = DialogKit::named<QComboBox>(other, "m_PointTypecbBox");
@@ -414,9 +382,9 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
     layout->addLayout(scales);
     layout->addStretch();
 
-    connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartMeColor::on_m_showcolorbtn_clicked);
-    connect(m_backcolorbtn, &QPushButton::clicked, this, &QChartMeColor::on_m_backcolorbtn_clicked);
-    connect(m_ScaleColorBtn, &QPushButton::clicked, this, &QChartMeColor::on_m_ScaleColorBtn_clicked);
+    ChartPageParts::colourButton(m_showcolorbtn, this, &m_pointer, [this](const QColor &c) { setshowcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_backcolorbtn, this, &m_back, [this](const QColor &c) { setbackcolorbtnColor(c); });
+    ChartPageParts::colourButton(m_ScaleColorBtn, this, &m_scale, [this](const QColor &c) { setScalebtnColor(c); });
     connect(m_PointTypecbBox, &QComboBox::currentIndexChanged, this, &QChartMeColor::on_m_PointTypecbBox_currentIndexChanged);
     connect(m_load_shape, &QComboBox::currentIndexChanged, this, &QChartMeColor::on_m_load_shape_currentIndexChanged);
     connect(m_ShowScalevalueCkBox, &QCheckBox::clicked, this, &QChartMeColor::on_m_ShowScalevalueCkBox_clicked);
@@ -481,27 +449,6 @@ bool QChartMeColor::isShowScaleChecked() const { return m_ShowScalevalueCkBox->i
 int QChartMeColor::mainScaleCount() const { return m_mainScaleSpBox->value(); }
 int QChartMeColor::subScaleCount() const { return m_SubSgroupBox->isChecked() ? m_subScaleSpinBox->value() : 0; }
 QString QChartMeColor::scaleColorText() const { return ColorText::colorToString(m_scale); }
-
-void QChartMeColor::on_m_showcolorbtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_pointer, &chosen, this))
-        setshowcolorbtnColor(chosen);
-}
-
-void QChartMeColor::on_m_backcolorbtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_back, &chosen, this))
-        setbackcolorbtnColor(chosen);
-}
-
-void QChartMeColor::on_m_ScaleColorBtn_clicked()
-{
-    QColor chosen;
-    if (DialogKit::chooseColor(m_scale, &chosen, this))
-        setScalebtnColor(chosen);
-}
 
 void QChartMeColor::setshowcolorbtnColor(const QColor &colour)
 {

@@ -117,9 +117,6 @@ signals:
     void scalechange();
 
 public slots:
-    void on_m_showcolorbtn_clicked();
-    void on_m_backcolorbtn_clicked();
-    void on_m_ScaleColorBtn_clicked();
     void setshowcolorbtnColor(const QColor &colour);
     void setbackcolorbtnColor(const QColor &colour);
     void setScalebtnColor(const QColor &colour);

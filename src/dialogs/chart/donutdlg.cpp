@@ -2,6 +2,7 @@
 
 #include "controls/chart/donutringitem.h"
 #include "core/globals.h"
+#include "dialogs/chart/chartpageparts.h"
 #include "dialogs/dialogkit.h"
 #include "items/qarcitem.h"
 #include "items/vtlitemdata.h"
@@ -38,12 +39,7 @@ void fillWidths(QComboBox *combo)
 DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
 {
     setObjectName(QStringLiteral("DonutDlg"));
-    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
-    m_CommonButton_2->setObjectName("m_CommonButton_2");
-    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
-    m_MeterButton_2->setObjectName("m_MeterButton_2");
-    m_DonutBtn = new QRadioButton(tr("圆环"), this);
-    m_DonutBtn->setObjectName("m_DonutBtn");
+    QHBoxLayout *types = ChartPageParts::typeRadios(this, &m_CommonButton_2, &m_MeterButton_2, &m_DonutBtn);
     auto *line = new QFrame(this);
     line->setObjectName("line");
     line->setFrameShape(QFrame::HLine);
@@ -66,13 +62,9 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     DialogKit::row(data, 0, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
     DialogKit::row(data, 1, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
 
-    QGroupBox *range = DialogKit::group(this, "groupBox_6", tr("显示范围"));
-    min_spinBox = new QLineEdit(range);
-    min_spinBox->setObjectName("min_spinBox");
-    max_spinBox = new QLineEdit(range);
-    max_spinBox->setObjectName("max_spinBox");
-    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
-    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = ChartPageParts::rangeRows(this, "groupBox_6", tr("显示范围"),
+                                                 {"min_spinBox", "label_30", tr("最小值："), &min_spinBox},
+                                                 {"max_spinBox", "label_29", tr("最大值："), &max_spinBox});
 
     QGroupBox *shape = DialogKit::group(this, "groupBox_3", tr("属性"));
     drawCirclecRadio = new QRadioButton(tr("画圆环"), shape);
@@ -121,11 +113,6 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     m_Alpha->setValue(255);
     static_cast<QGridLayout *>(alpha->layout())->addWidget(m_Alpha, 0, 0);
 
-    auto *types = new QHBoxLayout;
-    types->addWidget(m_CommonButton_2);
-    types->addWidget(m_MeterButton_2);
-    types->addWidget(m_DonutBtn);
-    types->addStretch();
     auto *left = new QVBoxLayout;
     left->addWidget(data);
     left->addWidget(range);
@@ -286,28 +273,11 @@ ChartItem *DonutDlg::buildPreview() const
     return chart;
 }
 
-void DonutDlg::rebuild()
-{
-    ChartItem *next = buildPreview();
-    if (m_shown) {
-        m_scene->removeItem(m_shown);
-        delete m_shown;
-    }
-    m_shown = next;
-    m_scene->addItem(m_shown);
-    m_shown->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    m_shown->setFlag(QGraphicsItem::ItemIsMovable, false);
-    m_shown->setPos(m_shown->pos() - m_shown->sceneBoundingRect().topLeft());
-}
+void DonutDlg::rebuild() { ChartPageParts::showInScene(m_scene, m_shown, buildPreview(), true); }
 
 ChartItem *DonutDlg::takeShownItem()
 {
-    // A second OK, after the shown chart went out with the first, hands out a fresh one.
-    ChartItem *item = m_shown ? m_shown : buildPreview();
-    if (item && item->scene())
-        item->scene()->removeItem(item);
-    m_shown = nullptr;
-    return item;
+    return ChartPageParts::takeShown(m_shown, [this] { return buildPreview(); });
 }
 
 bool DonutDlg::savePage(DonutParams *p)
@@ -438,7 +408,6 @@ void DonutDlg::SetLineColor(const QColor &colour)
 
 void DonutDlg::on_LineColorBtn_clicked()
 {
-    QColor chosen;
-    if (DialogKit::chooseColor(LineColorBtn->palette().color(QPalette::Window), &chosen, this))
-        SetLineColor(chosen);
+    ChartPageParts::chooseColour(this, LineColorBtn->palette().color(QPalette::Window),
+                                 [this](const QColor &c) { SetLineColor(c); });
 }

@@ -2,7 +2,6 @@
 #include "dialogs/datadisplay/qvaluepagetools.h"
 #include "core/colortext.h"
 #include "core/panelmodel.h"
-#include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
@@ -229,14 +228,14 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
         const int kind = suffix == QLatin1String("svg") || suffix == QLatin1String("vvg") ? 1 : 0;
         if (kind == 0 && QImage(file).isNull())
             return;
-        PictureFolder::last() = file;
+        m_project->lastPicturePath = file;
         emit pictureChosen(kind, file);
     });
     connect(pictureLibBtn, &QPushButton::clicked, this, [this] {
-        const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
+        const QString path = ImageLibraryDialog::choosePicture(this, m_project->lastPicturePath);
         if (path.isEmpty())
             return;
-        PictureFolder::last() = path;
+        m_project->lastPicturePath = path;
         emit pictureChosen(1, path);
     });
     connect(pictureDeleteBtn, &QPushButton::clicked, this, [this] { emit pictureChosen(3, QString()); });

@@ -5,7 +5,6 @@
 
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "core/picturefolder.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/dialogkit.h"
@@ -13,6 +12,7 @@
 #include "dialogs/pages/securitywidget.h"
 #include "editor/itemdialogs.h"
 #include "gallery/imagelibrarydialog.h"
+#include "project/project.h"
 #include "items/itempropertyeditor.h"
 
 #include <QFileInfo>
@@ -140,7 +140,7 @@ void moveTrackGeneral::on_btn_picture_clicked()
 
 void moveTrackGeneral::on_lib_btn_clicked()
 {
-    const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
+    const QString path = ImageLibraryDialog::choosePicture(this, m_project.lastPicturePath);
     if (path.isEmpty())
         return;
     m_picture.nKind = 1;
@@ -150,7 +150,7 @@ void moveTrackGeneral::on_lib_btn_clicked()
 
 void moveTrackGeneral::updatePreview()
 {
-    PictureFolder::last() = m_picture.sPath;
+    m_project.lastPicturePath = m_picture.sPath;
     applyPicture();
     update();
 }

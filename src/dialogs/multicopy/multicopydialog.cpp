@@ -3,6 +3,7 @@
 #include "editor/editcommand.h"
 
 #include "editor/multicopycommand.h"
+#include "editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/itemtools.h"
@@ -109,7 +110,7 @@ void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
             addTreeEntries(member, scene);
         return;
     }
-    SceneHost::of(scene)->addItemToTree(item, scene);
+    SceneHost::of(scene)->frame().addItemToTree(item, scene);
 }
 
 } // namespace
@@ -232,7 +233,7 @@ void QMultiCopy::on_OK_clicked()
         line = makeCopy(source, byRows ? 0 : (r + 1) * columnStep, byRows ? (r + 1) * rowStep : 0);
     }
     delete first;
-    SceneHost::of(scene)->refreshTree();
+    SceneHost::of(scene)->frame().refreshTree();
 
     if (if_Increse_Address->isChecked() && source->type() == QItemGroup::Type) {
         if (auto *control = dynamic_cast<QItemGroup *>(source)) {
@@ -258,6 +259,6 @@ void QMultiCopy::on_OK_clicked()
     }
 
     project.undoStack->push(new multiCopyCommand(scene, copies, source, true));
-    SceneHost::of(scene)->repaintWindow();
+    SceneHost::of(scene)->frame().repaintWindow();
     accept();
 }

@@ -3,7 +3,6 @@
 #include "ui_exteriorwidget.h"
 
 #include "core/panelmodel.h"
-#include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/dialogkit.h"
@@ -153,7 +152,7 @@ void ExteriorWidget::showPicture(int state)
         return;
     const StatePicture &picture = statePictures.at(state);
     ui->edit_path->setText(QFileInfo(picture.sPath).fileName());
-    PictureFolder::last() = picture.sPath;
+    project.lastPicturePath = picture.sPath;
     {
         const QSignalBlocker block(ui->spin_Trans);
         ui->spin_Trans->setValue(picture.nAlpha);
@@ -352,7 +351,7 @@ void ExteriorWidget::takePicture(int kind, const QString &path)
     picture->nKind = kind;
     picture->sPath = path;
     showPicture(ui->spin_StatusIndex->value());
-    PictureFolder::last() = path;
+    project.lastPicturePath = path;
 }
 
 void ExteriorWidget::on_btn_no_clicked()
@@ -378,7 +377,7 @@ void ExteriorWidget::on_btn_picture_clicked()
 
 void ExteriorWidget::on_btn_lib_clicked()
 {
-    const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
+    const QString path = ImageLibraryDialog::choosePicture(this, project.lastPicturePath);
     if (!path.isEmpty())
         takePicture(1, path);
 }

@@ -4,7 +4,6 @@
 
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "core/picturefolder.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/dialogkit.h"
@@ -14,6 +13,7 @@
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
+#include "project/project.h"
 
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -306,7 +306,7 @@ void QImageShowDlg::choosePicture(int source)
         const QPixmap first(files.first());
         if (first.isNull())
             return;
-        PictureFolder::last() = files.first();
+        project.lastPicturePath = files.first();
         for (int i = 0; i < files.size() && target + i < pictures.size(); ++i) {
             ImageStateEntry &entry = pictures[target + i];
             entry.path = files.at(i);
@@ -325,7 +325,7 @@ void QImageShowDlg::choosePicture(int source)
         return;
     }
 
-    const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
+    const QString path = ImageLibraryDialog::choosePicture(this, project.lastPicturePath);
     if (path.isEmpty())
         return;
     ImageStateEntry &entry = pictures[target];

@@ -142,12 +142,12 @@ void SceneDialogBase::showPicture(const QString &path)
 void SceneDialogBase::choosePicture()
 {
     previewScene.clear();
-    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), host.lastPicturePath(),
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), project.lastPicturePath,
                                                   QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
     if (QPixmap(file).isNull())
         return;
     pictureEdit->setText(file);
-    host.lastPicturePath() = file;
+    project.lastPicturePath = file;
     showPicture(file);
 }
 
@@ -219,7 +219,7 @@ void SceneDialogBase::buildBackground(QWidget *box)
             screen->DrawStaticTexts();
     });
     connect(pictureRadio, &QRadioButton::clicked, this, [this] {
-        host.lastPicturePath() = pictureEdit->text();
+        project.lastPicturePath = pictureEdit->text();
         showPicture(pictureEdit->text());
         showColorSet(false);
     });

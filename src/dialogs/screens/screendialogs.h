@@ -32,8 +32,6 @@ public:
     virtual QStringList sceneEntryTexts() const = 0;
     // True, after saying so, when a screen or window carries the name.
     virtual bool isSceneNameTaken(const QString &name) = 0;
-    // The folder the last picture was chosen from.
-    virtual QString &lastPicturePath() = 0;
     // Reads a PLC address from the field; false, after saying why, when it is none.
     virtual bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) = 0;
 };

@@ -4,7 +4,6 @@
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "core/picturefolder.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/pages/securitywidget.h"
@@ -154,7 +153,7 @@ void QStaticPictureDlg::pickFile(const QString &path)
     // The folder without its trailing "/", for the next picture pick.
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     const QString name = parts.isEmpty() ? QString() : parts.last();
-    PictureFolder::last() = path.left(path.size() - name.size() - 1);
+    m_project.lastPicturePath = path.left(path.size() - name.size() - 1);
     buildPreview(small);
     m_scene->update();
     m_movie->stop();

@@ -4,17 +4,14 @@
 
 #include "controls/datagroup/datagroupattr.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
-#include "core/vtldialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/datagroupgendlg.h"
 #include "dialogs/trend/qdatagroupchartxydlg.h"
-#include "editor/itemdialogs.h"
 
 #include <memory>
 
 QDataGroup::QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::QDataGroup)
+    : TrendDialogPages(parent, 14), ui(new Ui::QDataGroup)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -22,25 +19,16 @@ QDataGroup::QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent)
     m_GenPage = new DataGroupGenDlg(project);
     m_XYPage = new QDataGroupChartXYDlg(project, this);
     // A data group only has the show permission.
-    auto *security = new SecurityWidget(project, this);
-    addPages(ui->tabWidget, m_GenPage, englishUi ? tr("ChannelSet") : tr("通道设置"),
-             m_XYPage, englishUi ? tr("DisplaySet") : tr("显示设置"),
-             security, englishUi ? tr("PermissionSet") : tr("权限设置"));
-    setWindowTitle(englishUi ? tr("Data Group") : tr("数据群组"));
-
-    showPreview(ui->graphicsView_3, QStringLiteral(":/standardtool/images/datagroup.jpg"));
-
-    const auto *control = dynamic_cast<const QTrendDataGroupAttr *>(item);
+    const auto *control = setUp<QTrendDataGroupAttr>(ui->tabWidget, m_GenPage, m_XYPage,
+                                                     new SecurityWidget(project, this),
+                                                     englishUi ? tr("Data Group") : tr("数据群组"), ui->graphicsView_3,
+                                                     QStringLiteral(":/standardtool/images/datagroup.jpg"), item);
     m_GenPage->loadFromItem(control);
     m_XYPage->loadXYDisplay(control ? control->m_XYDisplay : XYDisplay());
-    security->loadFromItem(control ? item : nullptr);
     m_XYPage->hideXValueFields();
 }
 
 QDataGroup::~QDataGroup() { delete ui; }
-
-QTrendDataGroupAttr *QDataGroup::takeResult() { return static_cast<QTrendDataGroupAttr *>(takeItem()); }
-QTrendDataGroupAttr *QDataGroup::newItem() const { return static_cast<QTrendDataGroupAttr *>(builtItem()); }
 
 void QDataGroup::on_accept_clicked()
 {
@@ -60,14 +48,3 @@ void QDataGroup::on_accept_clicked()
     finish(std::move(control));
 }
 
-void QDataGroup::on_help_clicked() { HelpRequest::show(parentWidget(), 14); }
-
-void QDataGroup::registerDialogs()
-{
-    ItemDialogs::setControlDialog(KIND_DATA_GROUP, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        QDataGroup dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}

@@ -11,22 +11,15 @@ class QDataGroup;
 
 // The data group's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QDataGroup : public TrendDialogPages<DataGroupGenDlg, QDataGroupChartXYDlg>
+class QDataGroup : public TrendDialogPages<DataGroupGenDlg, QDataGroupChartXYDlg, QTrendDataGroupAttr>
 {
     Q_OBJECT
 public:
     QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent);
     ~QDataGroup() override;
 
-    // The control of the last accept, owned by the caller from here on.
-    QTrendDataGroupAttr *takeResult();
-    QTrendDataGroupAttr *newItem() const;
-
-    static void registerDialogs();
-
 public slots:
     void on_accept_clicked();
-    void on_help_clicked();
 
 private:
     Ui::QDataGroup *ui;

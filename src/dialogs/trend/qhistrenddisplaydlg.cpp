@@ -6,12 +6,10 @@
 #include "controls/histrend/histrendattr.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "core/vtldialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qhistrenddisplaygendlg.h"
 #include "dialogs/trend/qhistrenddisplayxydlg.h"
 #include "dialogs/trend/trendpreview.h"
-#include "editor/itemdialogs.h"
 
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
@@ -126,13 +124,3 @@ void QHisTrendDisplayDlg::keepYAxisOnFirstCurve(QHistrendAttr *control) const
 }
 
 void QHisTrendDisplayDlg::loadHelp() { HelpRequest::show(parentWidget(), 47); }
-
-void QHisTrendDisplayDlg::registerDialogs()
-{
-    ItemDialogs::setControlDialog(KIND_HISTORY_TREND, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        QHisTrendDisplayDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}

@@ -29,7 +29,6 @@ public:
     SecurityWidget *securityPage() const { return m_SecurityPage; }
     QDialogButtonBox *buttonBox() const { return m_Buttons; }
 
-    static void registerDialogs();
 
 public slots:
     void accept() override;

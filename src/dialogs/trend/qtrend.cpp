@@ -4,17 +4,14 @@
 
 #include "controls/trend/trendattr.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
-#include "core/vtldialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
-#include "editor/itemdialogs.h"
 
 #include <memory>
 
 QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::QTrend)
+    : TrendDialogPages(parent, 113), ui(new Ui::QTrend)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -22,25 +19,15 @@ QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
     m_GenPage = new XYTrendGenDlg(project);
     m_XYPage = new QXYTrendChartXYDlg(this);
     // A trend chart only has the show permission.
-    auto *security = new SecurityWidget(project, this);
-    addPages(ui->tabWidget, m_GenPage, englishUi ? tr("ChannelSet") : tr("通道设置"),
-             m_XYPage, englishUi ? tr("DisplaySet") : tr("显示设置"),
-             security, englishUi ? tr("PermissionSet") : tr("权限设置"));
-    setWindowTitle(englishUi ? tr("Trend") : tr("趋势图"));
-
-    showPreview(ui->graphicsView_3, QStringLiteral(":/standardtool/images/trend.png"));
-
-    const auto *control = dynamic_cast<const QTrendAttr *>(item);
+    const auto *control = setUp<QTrendAttr>(ui->tabWidget, m_GenPage, m_XYPage, new SecurityWidget(project, this),
+                                            englishUi ? tr("Trend") : tr("趋势图"), ui->graphicsView_3,
+                                            QStringLiteral(":/standardtool/images/trend.png"), item);
     m_GenPage->loadFromItem(control);
-    m_XYPage->loadXYDisplay(control ? control->display : XYDisplay());
-    security->loadFromItem(control ? item : nullptr);
+    m_XYPage->loadXYDisplay(control ? control->m_XYDisplay : XYDisplay());
     m_XYPage->showXRangeGroup();
 }
 
 QTrend::~QTrend() { delete ui; }
-
-QTrendAttr *QTrend::takeResult() { return static_cast<QTrendAttr *>(takeItem()); }
-QTrendAttr *QTrend::newItem() const { return static_cast<QTrendAttr *>(builtItem()); }
 
 void QTrend::on_accept_clicked()
 {
@@ -51,32 +38,9 @@ void QTrend::on_accept_clicked()
         return;
     if (!m_GenPage->savePage())
         return;
-    control->nChannelCount = m_GenPage->m_ChannelCount;
-    control->nDataType = m_GenPage->m_DataType;
-    control->addrTrigger = m_GenPage->m_TriggerAddr;
-    control->addrRead = m_GenPage->m_ReadAddr;
-    control->addrClear = m_GenPage->m_ClearAddr;
-    control->nSampleTime = m_GenPage->m_SampleTime;
-    control->nSamplePoints = m_GenPage->m_SampleCount;
-    control->bDrawPoints = m_GenPage->m_DrawPoints;
-    control->bDrawLine = m_GenPage->m_DrawLine;
-    control->colorBack = m_GenPage->m_BackgroundColor;
-    control->colorFrame = m_GenPage->m_FrameColor;
-    control->colorFill = m_GenPage->m_BottomColor;
-    control->channels = m_GenPage->m_Channels;
-    control->bLeftToRight = m_GenPage->m_LeftToRight;
-    m_XYPage->saveXYDisplay(&control->display);
+    m_GenPage->giveSampled(control.get());
+    control->m_LeftToRight = m_GenPage->m_LeftToRight;
+    m_XYPage->saveXYDisplay(&control->m_XYDisplay);
     finish(std::move(control));
 }
 
-void QTrend::on_help_clicked() { HelpRequest::show(parentWidget(), 113); }
-
-void QTrend::registerDialogs()
-{
-    ItemDialogs::setControlDialog(KIND_TREND, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        QTrend dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}

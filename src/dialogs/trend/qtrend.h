@@ -11,23 +11,15 @@ class QTrend;
 
 // The trend chart's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QTrend : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg>
+class QTrend : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg, QTrendAttr>
 {
     Q_OBJECT
 public:
     QTrend(QGraphicsItem *item, Project &project, QWidget *parent);
     ~QTrend() override;
 
-    // The control of the last accept, owned by the caller from here on.
-    QTrendAttr *takeResult();
-    QTrendAttr *newItem() const;
-
-    // Registers the dialog for the trend chart kind.
-    static void registerDialogs();
-
 public slots:
     void on_accept_clicked();
-    void on_help_clicked();
 
 private:
     Ui::QTrend *ui;

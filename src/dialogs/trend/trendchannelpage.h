@@ -36,7 +36,7 @@ public:
     QColor m_FrameColor;
     QColor m_BottomColor;
 
-    // The members the X-Y trend and the data group name alike, into their control.
+    // The members every chart of the family names alike, into its control.
     template <typename Control> void giveShared(Control *c) const
     {
         c->m_ChannelCount = m_ChannelCount;

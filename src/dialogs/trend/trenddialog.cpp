@@ -1,5 +1,7 @@
 #include "dialogs/trend/trenddialog.h"
 
+#include "core/globals.h"
+#include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/trendpreview.h"
 #include "items/qitemgroup.h"
@@ -8,7 +10,10 @@
 #include <QGraphicsView>
 #include <QTabWidget>
 
-TrendDialog::TrendDialog(QWidget *parent) : QDialog(parent), m_PreviewScene(new QGraphicsScene) {}
+TrendDialog::TrendDialog(QWidget *parent, int helpTopic)
+    : QDialog(parent), m_PreviewScene(new QGraphicsScene), m_HelpTopic(helpTopic)
+{
+}
 
 TrendDialog::~TrendDialog()
 {
@@ -16,16 +21,17 @@ TrendDialog::~TrendDialog()
     delete m_NewItem;
 }
 
-void TrendDialog::addPages(QTabWidget *tabs, QWidget *channels, const QString &channelsTitle, QWidget *axes,
-                           const QString &axesTitle, SecurityWidget *security, const QString &securityTitle)
+void TrendDialog::addPages(QTabWidget *tabs, QWidget *channels, QWidget *axes, SecurityWidget *security)
 {
     m_SecurityPage = security;
-    tabs->addTab(channels, channelsTitle);
-    tabs->addTab(axes, axesTitle);
-    tabs->addTab(security, securityTitle);
+    tabs->addTab(channels, englishUi ? tr("ChannelSet") : tr("通道设置"));
+    tabs->addTab(axes, englishUi ? tr("DisplaySet") : tr("显示设置"));
+    tabs->addTab(security, englishUi ? tr("PermissionSet") : tr("权限设置"));
     security->setTouchEnabled(false);
     security->setTouchGroupsVisible(false);
 }
+
+void TrendDialog::loadPermission(QGraphicsItem *item) { m_SecurityPage->loadFromItem(item); }
 
 void TrendDialog::showPreview(QGraphicsView *view, const QString &picture)
 {
@@ -55,3 +61,5 @@ bool TrendDialog::savePermission(QItemGroup *control)
 }
 
 void TrendDialog::on_cancel_clicked() { done(QDialog::Rejected); }
+
+void TrendDialog::on_help_clicked() { HelpRequest::show(parentWidget(), m_HelpTopic); }

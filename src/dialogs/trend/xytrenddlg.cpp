@@ -4,17 +4,14 @@
 
 #include "controls/xytrend/xytrend.h"
 #include "core/globals.h"
-#include "core/helprequest.h"
-#include "core/vtldialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
-#include "editor/itemdialogs.h"
 
 #include <memory>
 
 XYTrendDlg::XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialogPages(parent), ui(new Ui::XYTrendDlg)
+    : TrendDialogPages(parent, 40), ui(new Ui::XYTrendDlg)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -22,24 +19,14 @@ XYTrendDlg::XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent)
     m_GenPage = new XYTrendGenDlg(project);
     m_XYPage = new QXYTrendChartXYDlg;
     // An X-Y trend only has the show permission.
-    auto *security = new SecurityWidget(project);
-    addPages(ui->tabWidget, m_GenPage, englishUi ? tr("ChannelSet") : tr("通道设置"),
-             m_XYPage, englishUi ? tr("DisplaySet") : tr("显示设置"),
-             security, englishUi ? tr("PermissionSet") : tr("权限设置"));
-    setWindowTitle(englishUi ? tr("X-Y Curve") : tr("X-Y曲线"));
-
-    showPreview(ui->graphicsView, QStringLiteral(":/standardtool/images/trend.png"));
-
-    const auto *control = dynamic_cast<const XYtrend *>(item);
+    const auto *control = setUp<XYtrend>(ui->tabWidget, m_GenPage, m_XYPage, new SecurityWidget(project),
+                                         englishUi ? tr("X-Y Curve") : tr("X-Y曲线"), ui->graphicsView,
+                                         QStringLiteral(":/standardtool/images/trend.png"), item);
     m_GenPage->loadFromXYTrend(control);
     m_XYPage->loadXYDisplay(control ? control->m_XYDisplay : XYDisplay());
-    security->loadFromItem(control ? item : nullptr);
 }
 
 XYTrendDlg::~XYTrendDlg() { delete ui; }
-
-XYtrend *XYTrendDlg::takeResult() { return static_cast<XYtrend *>(takeItem()); }
-XYtrend *XYTrendDlg::newItem() const { return static_cast<XYtrend *>(builtItem()); }
 
 void XYTrendDlg::on_accept_clicked()
 {
@@ -47,23 +34,10 @@ void XYTrendDlg::on_accept_clicked()
     auto control = std::make_unique<XYtrend>();
     if (!m_GenPage->savePage())
         return;
-    m_GenPage->giveShared(control.get());
-    control->m_ClearAddr = m_GenPage->m_ClearAddr;
-    control->m_SampleTime = m_GenPage->m_SampleTime;
+    m_GenPage->giveSampled(control.get());
     m_XYPage->saveXYDisplay(&control->m_XYDisplay);
     if (!savePermission(control.get()))
         return;
     finish(std::move(control));
 }
 
-void XYTrendDlg::on_help_clicked() { HelpRequest::show(parentWidget(), 40); }
-
-void XYTrendDlg::registerDialogs()
-{
-    ItemDialogs::setControlDialog(KIND_XY_CURVE, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        XYTrendDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}

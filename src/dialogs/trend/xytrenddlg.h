@@ -11,23 +11,15 @@ class XYTrendDlg;
 
 // The X-Y trend's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class XYTrendDlg : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg>
+class XYTrendDlg : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg, XYtrend>
 {
     Q_OBJECT
 public:
     XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent);
     ~XYTrendDlg() override;
 
-    // The control of the last accept, owned by the caller from here on.
-    XYtrend *takeResult();
-    XYtrend *newItem() const;
-
-    // Registers the dialog for the X-Y trend kind.
-    static void registerDialogs();
-
 public slots:
     void on_accept_clicked();
-    void on_help_clicked();
 
 private:
     Ui::XYTrendDlg *ui;

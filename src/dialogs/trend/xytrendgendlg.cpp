@@ -24,20 +24,8 @@ void XYTrendGenDlg::setDefaults()
 void XYTrendGenDlg::loadFromItem(const QTrendAttr *item)
 {
     if (item) {
-        m_ChannelCount = item->nChannelCount;
-        m_DataType = item->nDataType;
-        m_TriggerAddr = item->addrTrigger;
-        m_ReadAddr = item->addrRead;
-        m_ClearAddr = item->addrClear;
-        m_SampleTime = item->nSampleTime;
-        m_SampleCount = item->nSamplePoints;
-        m_DrawPoints = item->bDrawPoints;
-        m_DrawLine = item->bDrawLine;
-        m_Channels = item->channels;
-        m_BackgroundColor = item->colorBack;
-        m_FrameColor = item->colorFrame;
-        m_BottomColor = item->colorFill;
-        m_LeftToRight = item->bLeftToRight;
+        takeSampled(*item);
+        m_LeftToRight = item->m_LeftToRight;
     } else {
         setDefaults();
         m_LeftToRight = true;
@@ -49,9 +37,7 @@ void XYTrendGenDlg::loadFromXYTrend(const XYtrend *item)
 {
     ui->groupBox_Postion->hide();
     if (item) {
-        takeShared(*item);
-        m_ClearAddr = item->m_ClearAddr;
-        m_SampleTime = item->m_SampleTime;
+        takeSampled(*item);
     } else {
         setDefaults();
     }

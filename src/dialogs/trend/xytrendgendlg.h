@@ -29,10 +29,24 @@ public:
     PlcAddress m_ClearAddr;
     int m_SampleTime = 0;
 
+    // The members a trend chart and an X-Y trend name alike, into their control.
+    template <typename Control> void giveSampled(Control *c) const
+    {
+        giveShared(c);
+        c->m_ClearAddr = m_ClearAddr;
+        c->m_SampleTime = m_SampleTime;
+    }
+
 private slots:
     void on_BTN_Clear_clicked();
 
 private:
+    template <typename Control> void takeSampled(const Control &c)
+    {
+        takeShared(c);
+        m_ClearAddr = c.m_ClearAddr;
+        m_SampleTime = c.m_SampleTime;
+    }
     void setDefaults();
     void showMembers(bool chart);
 

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-int AddressInputDialog::pendingKind = 0;
-
 AddressInputDialog::AddressInputDialog(PlcAddress *target, const QString &text, int kind, QWidget *parent)
     : QDialog(parent), m_target(target), m_kind(kind)
 {
@@ -23,8 +21,8 @@ AddressInputDialog::AddressInputDialog(PlcAddress *target, const QString &text, 
     focusEdit();
 }
 
-AddressInputDialog::AddressInputDialog(PlcAddress *target, QWidget *parent)
-    : QDialog(parent), m_target(target), m_kind(pendingKind)
+AddressInputDialog::AddressInputDialog(PlcAddress *target, int kind, QWidget *parent)
+    : QDialog(parent), m_target(target), m_kind(kind)
 {
     setupForm();
     fillStorageCombo();

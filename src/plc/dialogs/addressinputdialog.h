@@ -14,12 +14,9 @@ class AddressInputDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Kind (0 bit, 1 word) that the record constructor takes; settings dialogs set it
-    // right before they open the dialog.
-    static int pendingKind;
-
+    // Kind: 0 bit, 1 word. The first opens on a typed text, the second on the target's record.
     AddressInputDialog(PlcAddress *target, const QString &text, int kind, QWidget *parent = nullptr);
-    AddressInputDialog(PlcAddress *target, QWidget *parent = nullptr);
+    AddressInputDialog(PlcAddress *target, int kind, QWidget *parent = nullptr);
     ~AddressInputDialog() override;
 
     int kind() const { return m_kind; }

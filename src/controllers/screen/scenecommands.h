@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QUndoCommand>
 
+#include "controllers/screen/scenekind.h"
 #include "controls/screentargets.h"
 #include "core/reciperecords.h"
 
@@ -31,8 +32,10 @@ struct SceneReferenceState
 class SceneListCommand : public QUndoCommand
 {
 public:
-    SceneListCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                     bool addition, bool window, const SceneReferenceState &before);
+    enum Change { Addition, Removal };
+
+    SceneListCommand(ScreenActions &screens, SceneKind kind, Change change, VtlDrawScene *scene, int sceneIndex,
+                     int treeRow, bool applied, const SceneReferenceState &before);
     void undo() override;
     void redo() override;
 
@@ -46,42 +49,10 @@ private:
     bool removeStep();
 
     ScreenActions &screens;
+    SceneKind kind;
     bool addition;
-    bool window;
     SceneReferenceState withScene;
     SceneReferenceState withoutScene;
-};
-
-class AddSceneCommand : public SceneListCommand
-{
-public:
-    AddSceneCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                    const SceneReferenceState &before)
-        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, true, false, before) {}
-};
-
-class DeleteSceneCommand : public SceneListCommand
-{
-public:
-    DeleteSceneCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                       const SceneReferenceState &before)
-        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, false, before) {}
-};
-
-class AddWindowCommand : public SceneListCommand
-{
-public:
-    AddWindowCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                     const SceneReferenceState &before)
-        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, true, true, before) {}
-};
-
-class DeleteWindowCommand : public SceneListCommand
-{
-public:
-    DeleteWindowCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                        const SceneReferenceState &before)
-        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, true, before) {}
 };
 
 // A screen or window renamed by its property dialog, with every control target and

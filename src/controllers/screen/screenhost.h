@@ -66,6 +66,4 @@ public:
     virtual void enableUngroup() = 0;
     // Reads a PLC address from the field; false, after saying why, when it is none.
     virtual bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) = 0;
-    // The folder the last picture was chosen from.
-    virtual QString &lastPicturePath() = 0;
 };

@@ -1,4 +1,4 @@
-#include "mainwindow/projecttree.h"
+#include "controllers/screen/projecttree.h"
 #include "editor/editcommand.h"
 
 #include "core/globals.h"
@@ -8,9 +8,10 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/scenecommands.h"
-#include "mainwindow/treehost.h"
-#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "items/vtlitemdata.h"
+#include "controllers/screen/scenecommands.h"
+#include "controllers/screen/treehost.h"
+#include "dialogs/settings/vtl_cloudpropertydlg.h"
 #include "dialogs/language/vtl_mullanguagedlg.h"
 
 #include <QAction>
@@ -37,7 +38,7 @@ constexpr int kTreeControlListMin = 20;
 
 QString controlId(const QGraphicsItem *item)
 {
-    const QStringList list = item->data(66537).toStringList();
+    const QStringList list = item->data(VtlItemData::Addresses).toStringList();
     return list.size() >= kTreeControlListMin ? list.at(19) : QString();
 }
 
@@ -76,7 +77,7 @@ QStringList controlIdsTopmostFirst(const VtlDrawScene *scene, const QList<QGraph
     // The order the items are asked in does not matter: the IDs are put in order below.
     const QList<QGraphicsItem *> all = candidates ? *candidates : scene->unsortedItems();
     for (QGraphicsItem *item : all) {
-        QString id = controlIdOf(item->data(66537));
+        QString id = controlIdOf(item->data(VtlItemData::Addresses));
         // The ID first: the group test costs a second look-up.
         if (id.isEmpty() || isUserGroup(item))
             continue;
@@ -746,9 +747,30 @@ QStringList ProjectTree::itemTexts() const
 
 QTreeWidgetItem *ProjectTree::currentItem() const { return tree ? tree->currentItem() : nullptr; }
 
-void ProjectTree::selectNewEntry(int sceneIndex, bool window)
+QTreeWidgetItem *ProjectTree::branch(SceneKind kind) const
 {
-    QTreeWidgetItem *branch = window ? windowNodeCopy : screenNodeCopy;
+    return kind == SceneKind::Window ? windowNode : screenNode;
+}
+
+QTreeWidgetItem *ProjectTree::shownBranch(SceneKind kind) const
+{
+    return kind == SceneKind::Window ? windowNodeCopy : screenNodeCopy;
+}
+
+std::optional<SceneKind> ProjectTree::branchKind(const QTreeWidgetItem *node) const
+{
+    if (!node)
+        return std::nullopt;
+    for (const SceneKind kind : {SceneKind::Screen, SceneKind::Window}) {
+        if (node == shownBranch(kind) || node == branch(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
+void ProjectTree::selectNewEntry(int sceneIndex, SceneKind kind)
+{
+    QTreeWidgetItem *branch = shownBranch(kind);
     if (!branch || !tree || sceneIndex < 0 || sceneIndex >= kMaxScenes || !sceneEntries[sceneIndex])
         return;
     const QString name = sceneEntries[sceneIndex]->text(0).section(QLatin1Char(':'), 1, 1);
@@ -762,9 +784,9 @@ void ProjectTree::selectNewEntry(int sceneIndex, bool window)
     }
 }
 
-void ProjectTree::selectRestoredEntry(int sceneIndex, const QString &sceneName, bool window)
+void ProjectTree::selectRestoredEntry(int sceneIndex, const QString &sceneName, SceneKind kind)
 {
-    QTreeWidgetItem *shown = window ? windowNodeCopy : screenNodeCopy;
+    QTreeWidgetItem *shown = shownBranch(kind);
     if (!shown || !tree)
         return;
     tree->setCurrentItem(sceneIndex >= 0 && sceneIndex < shown->childCount() ? shown->child(sceneIndex) : nullptr);
@@ -941,12 +963,9 @@ void ProjectTree::treeItemLDclick(QTreeWidgetItem *item, int column)
         emit startScreenActivated();
         return;
     }
-    if (parent == screenNodeCopy || parent == screenNode) {
-        emit sceneEntryActivated(text, true);
-        return;
-    }
-    if (parent == windowNodeCopy || parent == windowNode) {
-        emit sceneEntryActivated(text, false);
+    // A screen opens scrolled to its corner, a window as it was.
+    if (const std::optional<SceneKind> kind = branchKind(parent)) {
+        emit sceneEntryActivated(text, *kind == SceneKind::Screen);
         return;
     }
 
@@ -1050,10 +1069,12 @@ void ProjectTree::showMacroNodeMenu()
     SceneHost::runMenu(menu);
 }
 
-void ProjectTree::showScreensNodeMenu()
+void ProjectTree::showBranchMenu(SceneKind kind)
 {
     QMenu menu(tree);
-    connect(addEntry(menu, "新建画面", "NewScreen"), &QAction::triggered, this, &ProjectTree::newScreenRequested);
+    QAction *entry = kind == SceneKind::Window ? addEntry(menu, "新建窗口", "NewWindow")
+                                               : addEntry(menu, "新建画面", "NewScreen");
+    connect(entry, &QAction::triggered, this, [this, kind] { emit newSceneRequested(kind); });
     SceneHost::runMenu(menu);
 }
 
@@ -1068,32 +1089,20 @@ void ProjectTree::showStartScreenMenu()
     SceneHost::runMenu(menu);
 }
 
-void ProjectTree::showScreenMenu()
+void ProjectTree::showSceneMenu(SceneKind kind)
 {
     QMenu menu(tree);
-    connect(addEntry(menu, "打开(&O)", "Open(&O)"), &QAction::triggered, this, &ProjectTree::openScreenRequested);
-    connect(addEntry(menu, "删除(&D)", "Delete(&D)"), &QAction::triggered, this, &ProjectTree::deleteScreenRequested);
-    connect(addEntry(menu, "属性(&P)", "Property(&P)"), &QAction::triggered, this,
-            &ProjectTree::screenPropertyRequested);
-    connect(addEntry(menu, "复制(&C)", "Copy(&C)"), &QAction::triggered, this, &ProjectTree::copyScreenRequested);
-    SceneHost::runMenu(menu);
-}
-
-void ProjectTree::showWindowsNodeMenu()
-{
-    QMenu menu(tree);
-    connect(addEntry(menu, "新建窗口", "NewWindow"), &QAction::triggered, this, &ProjectTree::newWindowRequested);
-    SceneHost::runMenu(menu);
-}
-
-void ProjectTree::showWindowMenu()
-{
-    QMenu menu(tree);
-    connect(addEntry(menu, "打开(&O)", "Open(&O)"), &QAction::triggered, this, &ProjectTree::openWindowRequested);
-    connect(addEntry(menu, "删除(&D)", "Delete(&D)"), &QAction::triggered, this, &ProjectTree::deleteWindowRequested);
-    connect(addEntry(menu, "属性(&P)", "Property(&P)"), &QAction::triggered, this,
-            &ProjectTree::windowPropertyRequested);
-    connect(addEntry(menu, "复制(&C)", "Copy(&C)"), &QAction::triggered, this, &ProjectTree::copyWindowRequested);
+    const struct { const char *chinese, *english; void (ProjectTree::*request)(SceneKind); } entries[] = {
+        {"打开(&O)", "Open(&O)", &ProjectTree::openSceneRequested},
+        {"删除(&D)", "Delete(&D)", &ProjectTree::deleteSceneRequested},
+        {"属性(&P)", "Property(&P)", &ProjectTree::scenePropertyRequested},
+        {"复制(&C)", "Copy(&C)", &ProjectTree::copySceneRequested},
+    };
+    for (const auto &e : entries) {
+        const auto request = e.request;
+        connect(addEntry(menu, e.chinese, e.english), &QAction::triggered, this,
+                [this, request, kind] { emit (this->*request)(kind); });
+    }
     SceneHost::runMenu(menu);
 }
 
@@ -1122,19 +1131,15 @@ void ProjectTree::SlotItemClicked(QTreeWidgetItem *item, int column)
         showAlarmLoginMenu();
     } else if (current == macroNode) {
         showMacroNodeMenu();
-    } else if (current == screenNodeCopy || current == screenNode) {
-        showScreensNodeMenu();
+    } else if (const std::optional<SceneKind> branchOf = branchKind(current)) {
+        showBranchMenu(*branchOf);
+        if (*branchOf == SceneKind::Window)
+            markModified();
     } else if (current == startScreenNode) {
         showStartScreenMenu();
-    } else if (parent == screenNodeCopy || parent == screenNode) {
+    } else if (const std::optional<SceneKind> entryOf = branchKind(parent)) {
         emit sceneEntryActivated(text, false);
-        showScreenMenu();
-    } else if (current == windowNodeCopy || current == windowNode) {
-        showWindowsNodeMenu();
-        markModified();
-    } else if (parent == windowNodeCopy || parent == windowNode) {
-        emit sceneEntryActivated(text, false);
-        showWindowMenu();
+        showSceneMenu(*entryOf);
     } else if (item && (item == recipeNode || item == hisdatalogNode)) {
         QMenu menu;
         if (item == recipeNode)

@@ -1,9 +1,10 @@
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/screenactions.h"
 
-#include "editor/scenehost.h"
+#include "editor/editorhost.h"
+#include "items/vtlitemdata.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
-#include "mainwindow/helptopic.h"
+#include "core/helprequest.h"
 
 #include "core/apppaths.h"
 #include "core/globals.h"
@@ -17,12 +18,10 @@
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
 #include "dialogs/multicopy/multicopydialog.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/scenecommands.h"
-#include "mainwindow/screenhost.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/scenecommands.h"
+#include "controllers/screen/screenhost.h"
 #include "newproject/midifylogo.h"
-#include "ui_qcopyscreendlg.h"
-#include "ui_qcopywindowdlg.h"
 #include "project/projecttitle.h"
 
 #include <QCheckBox>
@@ -49,11 +48,34 @@ QString sceneDlgTr(const char *text) { return QCoreApplication::translate("Scene
 
 constexpr int kControlListMin = 20;
 
+// Calls visit with every control of the screens and windows (a custom keyboard's controls name
+// no screen), its attribute list and its ID; visit sets the list back on the item where it
+// changes it.
+template <class Visit>
+void forEachSceneControl(const QList<VtlDrawScene *> &scenes, Visit visit)
+{
+    for (VtlDrawScene *scene : scenes) {
+        if (scene->nSceneKind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList list = item->data(VtlItemData::Addresses).toStringList();
+            if (list.size() < kControlListMin)
+                continue;
+            const QString id = list.at(19);
+            visit(item, list, id);
+        }
+    }
+}
+
 QString nameField(QWidget *dialog, const char *objectName)
 {
     auto *edit = dialog ? dialog->findChild<QLineEdit *>(QLatin1String(objectName)) : nullptr;
     return edit ? edit->text() : QString();
 }
+
+// The name field of a copy dialog; the dialogs always have it.
+QLineEdit *copyNameEdit(QDialog *dialog) { return dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit")); }
 
 QString namePart(const QString &entryText) { return entryText.section(QLatin1Char(':'), 1, 1); }
 
@@ -73,6 +95,13 @@ using EditCommand::isUserGroup;
 void plainBox(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    VtlDialogs::execBox(box);
+}
+
+void warningBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"), text, QMessageBox::NoButton, parent);
+    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
     VtlDialogs::execBox(box);
 }
 
@@ -125,7 +154,7 @@ void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 } // namespace
 
 // The undo commands' view of the project's tree and editing view.
-class ScreenActions::TreeSide : public SceneHost
+class ScreenActions::TreeSide : public EditorHost
 {
 public:
     explicit TreeSide(ScreenActions &screens) : screens(screens) {}
@@ -146,7 +175,11 @@ public:
     void refreshTree() override { screens.tree.upDatetreeScreenItem(); }
     void repaintWindow() override { screens.PreviewWindow(); }
     void selectionClicked() override { screens.host.selectionClicked(); }
-    void enableUngroup() override { screens.host.enableUngroup(); }
+    void setActionEnabled(SelectionAction action, bool on) override
+    {
+        if (action == UngroupAction && on)
+            screens.host.enableUngroup();
+    }
 
 private:
     ScreenActions &screens;
@@ -159,7 +192,7 @@ ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &ho
     screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
     startScreenDialog = new MidifyLogo(parentWidget);
     startScreenDialog->setParamsSource([this] { return doc.systemParams; });
-    connect(startScreenDialog, &MidifyLogo::helpRequested, this, [](QWidget *parent, int topic) { showHelpTopic(parent, topic); });
+    connect(startScreenDialog, &MidifyLogo::helpRequested, this, &HelpRequest::show);
     windowDialog = new QNewWindowDlg(doc, *this, parentWidget);
     copyScreenDialog = new QCopyScreenDlg(*this, parentWidget);
     copyWindowDialog = new QCopyWindowDlg(*this, parentWidget);
@@ -184,7 +217,7 @@ ScreenActions::~ScreenActions()
 
 QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
 
-SceneHost &ScreenActions::treeSide() { return *commandsTree; }
+EditorHost &ScreenActions::treeSide() { return *commandsTree; }
 
 void ScreenActions::markModified()
 {
@@ -501,7 +534,7 @@ void ScreenActions::OnSetTheFrontScreen()
     host.showSceneInTitle(scene->sceneName);
 }
 
-void ScreenActions::newscreen_open()
+void ScreenActions::openScene()
 {
     markModified();
     VtlDrawScene *scene = currentDrawScene();
@@ -510,8 +543,6 @@ void ScreenActions::newscreen_open()
     showSceneInView(scene);
     host.showSceneInTitle(scene->sceneName);
 }
-
-void ScreenActions::newswindow_open() { newscreen_open(); }
 
 int ScreenActions::sceneIndexOfEntry(const QString &entryText) const
 {
@@ -553,11 +584,8 @@ bool ScreenActions::refuseWhenFull()
 {
     if (doc.sceneList.size() < kMaxScenes)
         return false;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    englishUi ? mw("A project holds at most 200 screens and windows") : mw("一个工程最多只能有200个画面和窗口"),
-                    QMessageBox::NoButton, dialogParent());
-    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
-    VtlDialogs::execBox(box);
+    warningBox(dialogParent(), englishUi ? mw("A project holds at most 200 screens and windows")
+                                         : mw("一个工程最多只能有200个画面和窗口"));
     return true;
 }
 
@@ -571,173 +599,152 @@ void ScreenActions::limitWindowSize()
         spin->setRange(0, height);
 }
 
-int ScreenActions::currentTreeRow(bool window) const
+int ScreenActions::currentTreeRow(SceneKind kind) const
 {
-    QTreeWidgetItem *branch = window ? tree.windowNode : tree.screenNode;
+    QTreeWidgetItem *branch = tree.branch(kind);
     const int i = currentSceneIndex;
     if (!branch || i < 0 || i >= kMaxScenes || !tree.sceneEntries[i])
         return -1;
     return branch->indexOfChild(tree.sceneEntries[i]);
 }
 
-template <class Command>
-void ScreenActions::pushAddition(bool window, int countBefore, const SceneReferenceState &before)
+void ScreenActions::pushAddition(SceneKind kind, int countBefore, const SceneReferenceState &before)
 {
     if (doc.sceneList.size() != countBefore + 1 || !doc.undoStack)
         return;
-    doc.undoStack->push(new Command(*this, doc.sceneList.at(currentSceneIndex), currentSceneIndex,
-                                    currentTreeRow(window), true, before));
+    doc.undoStack->push(new SceneListCommand(*this, kind, SceneListCommand::Addition,
+                                             doc.sceneList.at(currentSceneIndex), currentSceneIndex,
+                                             currentTreeRow(kind), true, before));
 }
 
-void ScreenActions::OnAddNewScreen() { tree_newscreen(); }
-
-void ScreenActions::tree_newscreen()
+SceneDialogBase *ScreenActions::sceneDialog(SceneKind kind) const
 {
-    if (refuseWhenFull())
-        return;
-    screenDialog->InitScreenDlg();
-    screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
-    if (VtlDialogs::execDialog(*screenDialog) != QDialog::Accepted)
+    if (kind == SceneKind::Window)
+        return windowDialog;
+    return screenDialog;
+}
+
+QDialog *ScreenActions::copyDialog(SceneKind kind) const
+{
+    if (kind == SceneKind::Window)
+        return copyWindowDialog;
+    return copyScreenDialog;
+}
+
+// The object name of the name field of the kind's dialog.
+const char *ScreenActions::nameFieldOf(SceneKind kind)
+{
+    return kind == SceneKind::Window ? "lineEdit_name" : "newscreen_name_lineedit";
+}
+
+// The dialog, and on OK the step that adds a scene of the kind, then the tabs, the new
+// entry chosen and the undo step.
+template <class Step>
+void ScreenActions::addThroughDialog(SceneKind kind, QDialog &dialog, Step step)
+{
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
         return;
     markModified();
     const SceneReferenceState before = SceneReferenceState::capture(doc);
     const int count = doc.sceneList.size();
-    assignNewScreen();
-    tree.upDatetreeScreenItem();
-    if (VtlDrawScene *scene = currentDrawScene())
-        renameScreenReferences(scene->sceneName, nameField(screenDialog, "newscreen_name_lineedit"));
+    step();
     refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, false);
-    pushAddition<AddSceneCommand>(false, count, before);
+    tree.selectNewEntry(currentSceneIndex, kind);
+    pushAddition(kind, count, before);
 }
 
-void ScreenActions::tree_newWindow()
+void ScreenActions::OnAddNewScreen() { newScene(SceneKind::Screen); }
+
+void ScreenActions::newScene(SceneKind kind)
 {
     if (refuseWhenFull())
         return;
-    limitWindowSize();
-    windowDialog->InitWindowDlg();
-    if (VtlDialogs::execDialog(*windowDialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    assignNewWindow();
-    tree.upDatetreeScreenItem();
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, true);
-    pushAddition<AddWindowCommand>(true, count, before);
-}
-
-void ScreenActions::newscreen_copy()
-{
-    if (refuseWhenFull())
-        return;
-    copyScreenDialog->ui->lineEdit->clear();
-    if (VtlDialogs::execDialog(*copyScreenDialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    copyCurrentScreen();
-    tree.upDatetreeScreenItem();
-    PreviewWindow();
-    if (tree.widget()) {
-        tree.widget()->collapseAll();
-        tree.widget()->expandAll();
+    if (kind == SceneKind::Window) {
+        limitWindowSize();
+        windowDialog->InitWindowDlg();
+    } else {
+        screenDialog->InitScreenDlg();
+        screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
     }
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, false);
-    pushAddition<AddSceneCommand>(false, count, before);
+    SceneDialogBase *dialog = sceneDialog(kind);
+    addThroughDialog(kind, *dialog, [&] {
+        assignNew(kind);
+        tree.upDatetreeScreenItem();
+        VtlDrawScene *scene = currentDrawScene();
+        if (kind == SceneKind::Screen && scene)
+            renameScreenReferences(scene->sceneName, nameField(dialog, nameFieldOf(kind)));
+    });
 }
 
-void ScreenActions::newswindow_copy()
+void ScreenActions::copyScene(SceneKind kind)
 {
     if (refuseWhenFull())
         return;
-    copyWindowDialog->ui->lineEdit->clear();
-    copyWindowDialog->ui->lineEdit->setFocus(Qt::ActiveWindowFocusReason);
-    if (VtlDialogs::execDialog(*copyWindowDialog) != QDialog::Accepted)
-        return;
-    markModified();
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    const int count = doc.sceneList.size();
-    copyCurrentWindow();
-    tree.upDatetreeScreenItem();
-    PreviewWindow();
-    refreshScreenTabs();
-    tree.selectNewEntry(currentSceneIndex, true);
-    pushAddition<AddWindowCommand>(true, count, before);
+    QDialog *dialog = copyDialog(kind);
+    copyNameEdit(dialog)->clear();
+    if (kind == SceneKind::Window)
+        copyNameEdit(dialog)->setFocus(Qt::ActiveWindowFocusReason);
+    addThroughDialog(kind, *dialog, [&] {
+        copyCurrent(kind);
+        tree.upDatetreeScreenItem();
+        PreviewWindow();
+        if (kind == SceneKind::Screen && tree.widget()) {
+            tree.widget()->collapseAll();
+            tree.widget()->expandAll();
+        }
+    });
 }
 
-void ScreenActions::newscreen_delete()
+void ScreenActions::deleteScene(SceneKind kind)
 {
-    QTreeWidgetItem *current = tree.currentItem();
-    QTreeWidgetItem *parent = current ? current->parent() : nullptr;
-    if (parent && (parent == tree.screenNodeCopy || parent == tree.screenNode) && parent->childCount() == 1) {
-        QMessageBox box(QMessageBox::Information, englishUi ? mw("refer") : mw("提示"),
-                        englishUi ? mw("The last one screen can't be delete") : mw("最后一个画面不可以删除"),
-                        QMessageBox::NoButton, dialogParent());
-        box.addButton(englishUi ? mw("Yes") : mw("是"), QMessageBox::AcceptRole);
-        VtlDialogs::execBox(box);
-        return;
+    if (kind == SceneKind::Screen) {
+        QTreeWidgetItem *current = tree.currentItem();
+        QTreeWidgetItem *parent = current ? current->parent() : nullptr;
+        if (parent && tree.branchKind(parent) == SceneKind::Screen && parent->childCount() == 1) {
+            QMessageBox box(QMessageBox::Information, englishUi ? mw("refer") : mw("提示"),
+                            englishUi ? mw("The last one screen can't be delete") : mw("最后一个画面不可以删除"),
+                            QMessageBox::NoButton, dialogParent());
+            box.addButton(englishUi ? mw("Yes") : mw("是"), QMessageBox::AcceptRole);
+            VtlDialogs::execBox(box);
+            return;
+        }
     }
     markModified();
     VtlDrawScene *scene = currentDrawScene();
     const QString name = scene ? scene->sceneName : QString();
     const int count = doc.sceneList.size();
     const int index = currentSceneIndex;
-    const int row = currentTreeRow(false);
+    const int row = currentTreeRow(kind);
     const SceneReferenceState before = SceneReferenceState::capture(doc);
-    deleteCurrentScreen();
+    deleteCurrent(kind);
     tree.upDatetreeScreenItem();
     refreshScreenTabs();
     if (doc.sceneList.size() != count - 1)
         return;
-    if (doc.systemSettings && name == doc.systemSettings->sFirstScene)
+    if (kind == SceneKind::Screen && doc.systemSettings && name == doc.systemSettings->sFirstScene)
         doc.systemSettings->sFirstScene.clear();
-    doc.undoStack->push(new DeleteSceneCommand(*this, scene, index, row, true, before));
+    doc.undoStack->push(
+        new SceneListCommand(*this, kind, SceneListCommand::Removal, scene, index, row, true, before));
 }
 
-void ScreenActions::newswindow_delete()
-{
-    markModified();
-    VtlDrawScene *scene = currentDrawScene();
-    const int count = doc.sceneList.size();
-    const int index = currentSceneIndex;
-    const int row = currentTreeRow(true);
-    const SceneReferenceState before = SceneReferenceState::capture(doc);
-    deleteCurrentWindow();
-    tree.upDatetreeScreenItem();
-    refreshScreenTabs();
-    if (doc.sceneList.size() == count - 1)
-        doc.undoStack->push(new DeleteWindowCommand(*this, scene, index, row, true, before));
-}
-
-void ScreenActions::newscreen_property() { runScenePropertyDialog(screenDialog, "newscreen_name_lineedit", false); }
-
-void ScreenActions::newswindow_property() { runScenePropertyDialog(windowDialog, "lineEdit_name", true); }
-
-void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow)
+void ScreenActions::sceneProperty(SceneKind kind)
 {
     VtlDrawScene *scene = currentDrawScene();
     if (!scene)
         return;
     host.showSceneInTitle(scene->sceneName);
-    if (isWindow) {
+    if (kind == SceneKind::Window) {
         limitWindowSize();
         windowDialog->InitWindowPropertyDlg();
     } else {
         screenDialog->InitScreenPropertyDlg();
     }
+    SceneDialogBase *dialog = sceneDialog(kind);
     if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
         const QString oldName = scene->sceneName;
-        renameScreenReferences(oldName, nameField(dialog, nameFieldName));
+        renameScreenReferences(oldName, nameField(dialog, nameFieldOf(kind)));
         markModified();
-        if (isWindow)
-            assignWindowProperty();
-        else
-            assignScreenProperty();
+        assignProperty(kind);
         if (scene->sceneName != oldName && doc.sceneList.contains(scene)) {
             const QList<ScreenTargets::Target> changed = retargetReferences(oldName, scene->sceneName);
             doc.undoStack->push(new RenameSceneCommand(*this, scene, oldName, scene->sceneName, changed));
@@ -796,132 +803,78 @@ void ScreenActions::placeStartScene(VtlDrawScene *scene)
 
 // --- what the dialogs' OK leads to ---
 
-void ScreenActions::assignNewScreen()
+void ScreenActions::createScene(SceneKind kind)
 {
-    const int before = doc.sceneList.size();
-    createScreenOfModelSize();
-    if (doc.sceneList.size() == before)
-        return;
-    currentSceneIndex = int(doc.sceneList.size()) - 1;
-    VtlDrawScene *s = doc.sceneList.last();
-    screenDialog->writeFields(s);
-    s->nSceneKind = 0;
-    tree.sceneEntries[currentSceneIndex] =
-        new QTreeWidgetItem(tree.screenNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
-    host.showSceneInTitle(s->sceneName);
+    if (kind == SceneKind::Window)
+        createWindowOfDialogSize();
+    else
+        createScreenOfModelSize();
 }
 
-void ScreenActions::assignScreenProperty()
+// The dialog's fields on the scene; a window's size and place are the dialog's too.
+void ScreenActions::writeDialogFields(SceneKind kind, VtlDrawScene *s)
 {
-    VtlDrawScene *s = currentDrawScene();
-    if (!s)
+    sceneDialog(kind)->writeFields(s);
+    s->nSceneKind = int(kind);
+    if (kind != SceneKind::Window)
         return;
-    screenDialog->writeFields(s);
-    s->nSceneKind = 0;
-    doc.notifySceneRenamed(currentSceneIndex);
-    tree.saveTreeState();
-}
-
-void ScreenActions::copyCurrentScreen()
-{
-    VtlDrawScene *src = currentDrawScene();
-    if (!src)
-        return;
-    const int before = doc.sceneList.size();
-    createScreenOfModelSize();
-    if (doc.sceneList.size() == before)
-        return;
-    VtlDrawScene *cp = doc.sceneList.last();
-    cp->sceneName = copyScreenDialog->ui->lineEdit->text();
-    cp->nSceneKind = 0;
-    copySceneFields(src, cp);
-    cp->pictureDirty = src->pictureDirty;
-    cp->startScreen = src->startScreen;
-    cp->sceneValues[0] = src->sceneValues[0];
-    cp->sceneValues[1] = src->sceneValues[1];
-    cp->sceneNumber = SceneDialogBase::numberText(screenDialog->freeNumber());
-    finishCopy(src, cp, tree.screenNode);
-}
-
-void ScreenActions::deleteCurrentScreen()
-{
-    const int n = doc.sceneList.size();
-    if (currentSceneIndex >= n || currentSceneIndex < 0) {
-        plainBox(screenDialog, englishUi ? screenDlgTr("Please choose a term to delete") : screenDlgTr("请选择一个要删除的项"));
-        return;
-    }
-    if (n == 1) {
-        plainBox(screenDialog,
-                 englishUi ? screenDlgTr("The last one screen can't be delete") : screenDlgTr("最后一个画面不可以删除"));
-        return;
-    }
-    removeCurrent(englishUi ? screenDlgTr("Whether delete choose screen?") : screenDlgTr("是否删除所选画面？"));
-}
-
-void ScreenActions::assignNewWindow()
-{
-    const int before = doc.sceneList.size();
-    createWindowOfDialogSize();
-    if (doc.sceneList.size() == before)
-        return;
-    currentSceneIndex = int(doc.sceneList.size()) - 1;
-    VtlDrawScene *s = doc.sceneList.last();
     QNewWindowDlg *d = windowDialog;
-    d->writeFields(s);
-    s->nSceneKind = 1;
     s->closeButton = d->closeCheck->isChecked();
     s->centered = d->centerRadio->isChecked();
     s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
     if (!s->centered)
         s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+}
+
+void ScreenActions::assignNew(SceneKind kind)
+{
+    const int before = doc.sceneList.size();
+    createScene(kind);
+    if (doc.sceneList.size() == before)
+        return;
+    currentSceneIndex = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *s = doc.sceneList.last();
+    writeDialogFields(kind, s);
     tree.sceneEntries[currentSceneIndex] =
-        new QTreeWidgetItem(tree.windowNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+        new QTreeWidgetItem(tree.branch(kind), QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
     host.showSceneInTitle(s->sceneName);
 }
 
-void ScreenActions::assignWindowProperty()
+void ScreenActions::assignProperty(SceneKind kind)
 {
     VtlDrawScene *s = currentDrawScene();
     if (!s)
         return;
-    QNewWindowDlg *d = windowDialog;
-    s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
-    d->writeFields(s);
-    s->nSceneKind = 1;
-    s->centered = d->centerRadio->isChecked();
-    s->closeButton = d->closeCheck->isChecked();
-    if (!s->centered)
-        s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+    writeDialogFields(kind, s);
     doc.notifySceneRenamed(currentSceneIndex);
     tree.saveTreeState();
 }
 
-void ScreenActions::copyCurrentWindow()
+void ScreenActions::copyCurrent(SceneKind kind)
 {
     VtlDrawScene *src = currentDrawScene();
     if (!src)
         return;
     const int before = doc.sceneList.size();
-    createWindowOfDialogSize();
+    createScene(kind);
     if (doc.sceneList.size() == before)
         return;
     VtlDrawScene *cp = doc.sceneList.last();
-    const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
-    cp->setScreenRect(QRectF(0, 0, width, height));
-    windowDialog->widthSpin->setValue(width);
-    windowDialog->heightSpin->setValue(height);
-    cp->sceneName = copyWindowDialog->ui->lineEdit->text();
-    cp->nSceneKind = src->nSceneKind;
-    copySceneFields(src, cp);
-    cp->centered = src->centered;
-    cp->windowPos = src->windowPos;
-    cp->windowFlag = src->windowFlag;
-    cp->sceneNumber = SceneDialogBase::numberText(windowDialog->freeNumber());
-    finishCopy(src, cp, tree.windowNode);
+    if (kind == SceneKind::Window) {
+        // The copy keeps its source's size, and the window dialog shows it.
+        const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
+        cp->setScreenRect(QRectF(0, 0, width, height));
+        windowDialog->widthSpin->setValue(width);
+        windowDialog->heightSpin->setValue(height);
+    }
+    cp->sceneName = copyNameEdit(copyDialog(kind))->text();
+    copySceneFields(src, cp, kind);
+    cp->sceneNumber = SceneDialogBase::numberText(sceneDialog(kind)->freeNumber());
+    finishCopy(src, cp, tree.branch(kind));
 }
 
-// What a copied screen and a copied window both take over from their source.
-void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp)
+// What a copy takes over from its source: the fields of every scene, and those of its kind.
+void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp, SceneKind kind)
 {
     cp->backColor = src->backColor;
     cp->frontColor = src->frontColor;
@@ -931,6 +884,18 @@ void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp)
     cp->closeButton = src->closeButton;
     cp->macroTriggers = src->macroTriggers;
     cp->sceneFlag = src->sceneFlag;
+    if (kind == SceneKind::Window) {
+        cp->nSceneKind = src->nSceneKind;
+        cp->centered = src->centered;
+        cp->windowPos = src->windowPos;
+        cp->windowFlag = src->windowFlag;
+    } else {
+        cp->nSceneKind = int(SceneKind::Screen);
+        cp->pictureDirty = src->pictureDirty;
+        cp->startScreen = src->startScreen;
+        cp->sceneValues[0] = src->sceneValues[0];
+        cp->sceneValues[1] = src->sceneValues[1];
+    }
 }
 
 // The copy, last in the list, gets its tree entry under the node, its background and items,
@@ -947,11 +912,25 @@ void ScreenActions::finishCopy(VtlDrawScene *src, VtlDrawScene *cp, QTreeWidgetI
     host.showSceneInTitle(cp->sceneName);
 }
 
-void ScreenActions::deleteCurrentWindow()
+void ScreenActions::deleteCurrent(SceneKind kind)
 {
-    if (currentSceneIndex < 0 || currentSceneIndex >= doc.sceneList.size() || doc.sceneList.size() < 2)
+    const int n = doc.sceneList.size();
+    const bool outside = currentSceneIndex >= n || currentSceneIndex < 0;
+    if (outside || n == 1) {
+        // A window is refused without a word.
+        if (kind == SceneKind::Window)
+            return;
+        plainBox(screenDialog, outside ? (englishUi ? screenDlgTr("Please choose a term to delete")
+                                                    : screenDlgTr("请选择一个要删除的项"))
+                                       : (englishUi ? screenDlgTr("The last one screen can't be delete")
+                                                    : screenDlgTr("最后一个画面不可以删除")));
         return;
-    removeCurrent(englishUi ? QStringLiteral("Is delete the select window?") : QStringLiteral("是否删除所选窗口?"));
+    }
+    if (kind == SceneKind::Window)
+        removeCurrent(englishUi ? QStringLiteral("Is delete the select window?")
+                                : QStringLiteral("是否删除所选窗口?"));
+    else
+        removeCurrent(englishUi ? screenDlgTr("Whether delete choose screen?") : screenDlgTr("是否删除所选画面？"));
 }
 
 void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
@@ -982,7 +961,7 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
             for (QGraphicsItem *leaf : leaves)
                 group->addToGroup(leaf);
             copy->addItemWithZ(group, -1);
-            group->setData(66536, KIND_USER_GROUP);
+            group->setData(VtlItemData::Kind, KIND_USER_GROUP);
             group->setZValue(z);
             // Numbered once the group is in the screen, where the next free ID counts its members.
             for (QGraphicsItem *leaf : leaves)
@@ -1068,8 +1047,6 @@ QList<ScreenTargets::Target> ScreenActions::retargetReferences(const QString &ol
 
 QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
 
-QString &ScreenActions::lastPicturePath() { return host.lastPicturePath(); }
-
 bool ScreenActions::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
     return host.checkAddressEdit(address, label, edit, kind);
@@ -1083,38 +1060,26 @@ bool ScreenActions::isSceneNameTaken(const QString &name)
         names << namePart(text);
     if (!names.contains(name))
         return false;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    englishUi ? mw("Name already exists, please re-enter") : mw("名字已经存在，请重新输入"),
-                    QMessageBox::NoButton, dialogParent());
-    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
-    VtlDialogs::execBox(box);
+    warningBox(dialogParent(),
+               englishUi ? mw("Name already exists, please re-enter") : mw("名字已经存在，请重新输入"));
     return true;
 }
 
 void ScreenActions::renameScreenReferences(const QString &oldName, const QString &newName)
 {
-    for (VtlDrawScene *scene : std::as_const(doc.sceneList)) {
-        if (scene->nSceneKind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            QStringList list = item->data(66537).toStringList();
-            if (list.size() < kControlListMin)
-                continue;
-            const QString id = list.at(19);
-            if (id.startsWith(QLatin1String("SB"))) {
-                if (setEntry(list, 57, QStringLiteral("0")))
-                    item->setData(66537, list);
-                if (entry(list, 56) == oldName && setEntry(list, 56, newName))
-                    item->setData(66537, list);
-            } else if (id.startsWith(QLatin1String("MF"))) {
-                if (setEntry(list, 93, QStringLiteral("0")))
-                    item->setData(66537, list);
-                if (entry(list, 94) == oldName && setEntry(list, 94, newName))
-                    item->setData(66537, list);
-            }
+    forEachSceneControl(doc.sceneList, [&](QGraphicsItem *item, QStringList &list, const QString &id) {
+        if (id.startsWith(QLatin1String("SB"))) {
+            if (setEntry(list, 57, QStringLiteral("0")))
+                item->setData(VtlItemData::Addresses, list);
+            if (entry(list, 56) == oldName && setEntry(list, 56, newName))
+                item->setData(VtlItemData::Addresses, list);
+        } else if (id.startsWith(QLatin1String("MF"))) {
+            if (setEntry(list, 93, QStringLiteral("0")))
+                item->setData(VtlItemData::Addresses, list);
+            if (entry(list, 94) == oldName && setEntry(list, 94, newName))
+                item->setData(VtlItemData::Addresses, list);
         }
-    }
+    });
 }
 
 void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
@@ -1126,49 +1091,38 @@ void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
             break;
         }
     }
-    const int count = doc.sceneList.size();
-    for (int s = 0; s < count; ++s) {
-        VtlDrawScene *scene = doc.sceneList.at(s);
-        if (scene->nSceneKind == 2)
-            continue;
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            QStringList list = item->data(66537).toStringList();
-            if (list.size() < kControlListMin)
-                continue;
-            const QString id = list.at(19);
-            if (id.startsWith(QLatin1String("SB")) && list.size() > 56) {
-                const int target = list.at(48).toInt();
-                if (target == deletedNumber) {
-                    list[48] = QStringLiteral("0");
-                    list[56] = replacement;
-                    item->setData(66537, list);
-                } else if (target > deletedNumber) {
-                    list[48] = QString::number(target - 1);
-                    item->setData(66537, list);
-                }
-            } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
-                const int actions = list.at(120).toInt();
-                for (int k = 0; k < actions; ++k) {
-                    const int kindAt = 101 + 2 * k, paramAt = 102 + 2 * k;
-                    if (paramAt >= list.size() || list.at(kindAt).toInt() != 4)
-                        continue;
-                    const QString p = list.at(paramAt);
-                    if (p == QLatin1String("f") || p == QLatin1String("p"))
-                        continue;
-                    const int m = p.toInt();
-                    if (m == deletedNumber) {
-                        list[paramAt] = QStringLiteral("0");
-                        list[94] = replacement;
-                        item->setData(66537, list);
-                    } else if (m > deletedNumber) {
-                        list[paramAt] = QString::number(m - 1);
-                        item->setData(66537, list);
-                    }
+    forEachSceneControl(doc.sceneList, [&](QGraphicsItem *item, QStringList &list, const QString &id) {
+        if (id.startsWith(QLatin1String("SB")) && list.size() > 56) {
+            const int target = list.at(48).toInt();
+            if (target == deletedNumber) {
+                list[48] = QStringLiteral("0");
+                list[56] = replacement;
+                item->setData(VtlItemData::Addresses, list);
+            } else if (target > deletedNumber) {
+                list[48] = QString::number(target - 1);
+                item->setData(VtlItemData::Addresses, list);
+            }
+        } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
+            const int actions = list.at(120).toInt();
+            for (int k = 0; k < actions; ++k) {
+                const int kindAt = 101 + 2 * k, paramAt = 102 + 2 * k;
+                if (paramAt >= list.size() || list.at(kindAt).toInt() != 4)
+                    continue;
+                const QString p = list.at(paramAt);
+                if (p == QLatin1String("f") || p == QLatin1String("p"))
+                    continue;
+                const int m = p.toInt();
+                if (m == deletedNumber) {
+                    list[paramAt] = QStringLiteral("0");
+                    list[94] = replacement;
+                    item->setData(VtlItemData::Addresses, list);
+                } else if (m > deletedNumber) {
+                    list[paramAt] = QString::number(m - 1);
+                    item->setData(VtlItemData::Addresses, list);
                 }
             }
         }
-    }
+    });
 }
 
 void ScreenActions::fixScreenNumbersAfterDelete()

@@ -1,6 +1,6 @@
-#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "dialogs/settings/vtl_cloudpropertydlg.h"
 
-#include "mainwindow/helptopic.h"
+#include "core/helprequest.h"
 #include "ui_vtl_cloudpropertydlg.h"
 
 Vtl_CloudPropertyDlg::Vtl_CloudPropertyDlg(QWidget *parent, int *cloudIndex)
@@ -23,6 +23,6 @@ void Vtl_CloudPropertyDlg::accept()
     QDialog::accept();
 }
 
-void Vtl_CloudPropertyDlg::on_buttonBox_helpRequested() { showHelpTopic(parentWidget(), 145); }
+void Vtl_CloudPropertyDlg::on_buttonBox_helpRequested() { HelpRequest::show(parentWidget(), 145); }
 
 void Vtl_CloudPropertyDlg::on_cloudComboBox_currentIndexChanged(int) {}

@@ -1,4 +1,5 @@
 #pragma once
+#include "controllers/screen/scenekind.h"
 #include "project/settingseditors.h"
 #include "core/reciperecords.h"
 #include "project/project.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 class QGraphicsItem;
 class QTreeWidget;
@@ -99,9 +101,14 @@ public:
     QStringList itemTexts() const;
     QTreeWidgetItem *currentItem() const;
     // Makes the entry of a new scene the tree's current one in the shown branch.
-    void selectNewEntry(int sceneIndex, bool window);
+    void selectNewEntry(int sceneIndex, SceneKind kind);
     // The same after an undo or redo put a scene back.
-    void selectRestoredEntry(int sceneIndex, const QString &sceneName, bool window);
+    void selectRestoredEntry(int sceneIndex, const QString &sceneName, SceneKind kind);
+    // The branch of a kind's entries (screenNode, windowNode), its shown copy, and the kind
+    // whose branch or copy the node is, if any.
+    QTreeWidgetItem *branch(SceneKind kind) const;
+    QTreeWidgetItem *shownBranch(SceneKind kind) const;
+    std::optional<SceneKind> branchKind(const QTreeWidgetItem *node) const;
     static int treeChildIndex(QTreeWidgetItem *parent, QTreeWidgetItem *child);
 
     // The expansion and scroll of the tree, kept by a property change until the next
@@ -135,18 +142,13 @@ signals:
     // A screen or window entry was opened or chosen; its scene becomes the current one.
     void sceneEntryActivated(const QString &entryText, bool scrollHome);
     void startScreenActivated();
-    // The screen entries of the menus.
-    void newScreenRequested();
-    void newWindowRequested();
+    // The screen and window entries of the menus.
+    void newSceneRequested(SceneKind kind);
+    void openSceneRequested(SceneKind kind);
+    void deleteSceneRequested(SceneKind kind);
+    void scenePropertyRequested(SceneKind kind);
+    void copySceneRequested(SceneKind kind);
     void startScreenRequested();
-    void openScreenRequested();
-    void deleteScreenRequested();
-    void screenPropertyRequested();
-    void copyScreenRequested();
-    void openWindowRequested();
-    void deleteWindowRequested();
-    void windowPropertyRequested();
-    void copyWindowRequested();
 
 private:
     void fillRecordBranches();
@@ -160,11 +162,10 @@ private:
     void showDelMenu();
     void showAlarmLoginMenu();
     void showMacroNodeMenu();
-    void showScreensNodeMenu();
+    // The menu of the screens' or windows' branch, and of one of its entries.
+    void showBranchMenu(SceneKind kind);
+    void showSceneMenu(SceneKind kind);
     void showStartScreenMenu();
-    void showScreenMenu();
-    void showWindowsNodeMenu();
-    void showWindowMenu();
 
     Project &doc;
     TreeHost &host;

@@ -1,13 +1,14 @@
-#include "mainwindow/scenecommands.h"
+#include "controllers/screen/scenecommands.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtlitemdata.h"
 #include "project/project.h"
-#include "mainwindow/projecttree.h"
-#include "mainwindow/screenactions.h"
+#include "controllers/screen/projecttree.h"
+#include "controllers/screen/screenactions.h"
 
 #include <QMessageBox>
 #include <QTreeWidgetItem>
@@ -18,7 +19,7 @@ void collect(const VtlDrawScene *scene, QHash<QGraphicsItem *, QStringList> &lis
 {
     const QList<QGraphicsItem *> items = scene->items();
     for (QGraphicsItem *item : items) {
-        const QStringList list = item->data(66537).toStringList();
+        const QStringList list = item->data(VtlItemData::Addresses).toStringList();
         if (list.size() >= 20)
             lists.insert(item, list);
     }
@@ -33,10 +34,10 @@ void restoreScene(const VtlDrawScene *scene, const QHash<QGraphicsItem *, QStrin
         const auto it = lists.constFind(item);
         if (it == lists.constEnd())
             continue;
-        const QStringList now = item->data(66537).toStringList();
+        const QStringList now = item->data(VtlItemData::Addresses).toStringList();
         const auto was = expected.constFind(item);
         if (now != it.value() && (was == expected.constEnd() || was.value() == now))
-            item->setData(66537, it.value());
+            item->setData(VtlItemData::Addresses, it.value());
     }
 }
 
@@ -74,10 +75,10 @@ void SceneReferenceState::restore(Project &project, const VtlDrawScene *extra, c
         project.systemSettings->sFirstScene = firstScene;
 }
 
-SceneListCommand::SceneListCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow,
-                                   bool applied, bool addition, bool window, const SceneReferenceState &before)
-    : scene(scene), sceneIndex(sceneIndex), treeRow(treeRow), applied(applied), screens(screens),
-      addition(addition), window(window)
+SceneListCommand::SceneListCommand(ScreenActions &screens, SceneKind kind, Change change, VtlDrawScene *scene,
+                                   int sceneIndex, int treeRow, bool applied, const SceneReferenceState &before)
+    : scene(scene), sceneIndex(sceneIndex), treeRow(treeRow), applied(applied), screens(screens), kind(kind),
+      addition(change == Addition)
 {
     const SceneReferenceState now = SceneReferenceState::capture(screens.project(), scene);
     withScene = addition ? now : before;
@@ -115,7 +116,7 @@ void SceneListCommand::insertStep()
 {
     Project &project = screens.project();
     ProjectTree &tree = screens.projectTree();
-    QTreeWidgetItem *branch = window ? tree.windowNode : tree.screenNode;
+    QTreeWidgetItem *branch = tree.branch(kind);
     const int n = project.sceneList.size();
     if (n >= ScreenActions::kMaxScenes || sceneIndex > n)
         return;
@@ -141,7 +142,7 @@ void SceneListCommand::insertStep()
     screens.markModified();
     tree.upDatetreeScreenItem();
     screens.refreshScreenTabs();
-    tree.selectRestoredEntry(screens.currentSceneIndex, scene->sceneName, window);
+    tree.selectRestoredEntry(screens.currentSceneIndex, scene->sceneName, kind);
 }
 
 bool SceneListCommand::removeStep()
@@ -153,12 +154,12 @@ bool SceneListCommand::removeStep()
     // Windows are checked as screens are: an index past the list or the project's one scene
     // would leave the list and the tree slots apart.
     if (sceneIndex >= n || sceneIndex < 0) {
-        if (!window)
+        if (kind == SceneKind::Screen)
             message(parent, englishUi ? QObject::tr("please choose a item to delete") : QObject::tr("请选择一个要删除的项"));
         return false;
     }
     if (n == 1) {
-        if (!window)
+        if (kind == SceneKind::Screen)
             message(parent, englishUi ? QObject::tr("The last one screen can't be delete") : QObject::tr("最后一个画面不可以删除"));
         return false;
     }

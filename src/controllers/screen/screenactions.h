@@ -1,9 +1,10 @@
 #pragma once
+#include "controllers/screen/scenekind.h"
 #include "controls/screentargets.h"
 #include "dialogs/screens/screendialogs.h"
 #include "project/project.h"
 
-class SceneHost;
+class EditorHost;
 
 #include <QMap>
 #include <QObject>
@@ -49,11 +50,14 @@ public:
     QNewWindowDlg *windowDialog = nullptr;
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
+    // The property dialog and the copy dialog of each kind.
+    SceneDialogBase *sceneDialog(SceneKind kind) const;
+    QDialog *copyDialog(SceneKind kind) const;
 
-    // The project tree and editing view as the undo commands keep them. The editor's scene
-    // host forwards its tree side here through the frame; a project edited without the editor
-    // hands this one to its scenes.
-    SceneHost &treeSide();
+    // The project tree and editing view as the undo commands keep them: the tree part of the
+    // editor's frame. The window's frame takes it from here; screens edited without the editor
+    // show their scenes in it.
+    EditorHost &treeSide();
 
     // --- scenes ---
     // Puts the scene into the editing view, with both scroll bars at 0 unless scrollHome is
@@ -105,7 +109,6 @@ public:
     // --- SceneDialogHost ---
     VtlDrawScene *currentScene() const override { return currentDrawScene(); }
     QStringList sceneEntryTexts() const override;
-    QString &lastPicturePath() override;
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
 
 public slots:
@@ -114,16 +117,14 @@ public slots:
     void OnSetTheNextScreen();
     void OnSetTheFrontScreen();
     void OnAddNewScreen();
-    void newscreen_open();
-    void newswindow_open();
-    void tree_newscreen();
-    void tree_newWindow();
-    void newscreen_copy();
-    void newswindow_copy();
-    void newscreen_delete();
-    void newswindow_delete();
-    void newscreen_property();
-    void newswindow_property();
+    // The current scene shown, as the tree's Open of a screen or window entry does.
+    void openScene();
+    // The tree's and the menus' commands on a screen or a window: the dialog of the kind,
+    // then the change and its undo step.
+    void newScene(SceneKind kind);
+    void copyScene(SceneKind kind);
+    void deleteScene(SceneKind kind);
+    void sceneProperty(SceneKind kind);
     void tree_modifylogoscreen();
     // Makes the scene of a screen or window entry current in the view, title and combo.
     void showSceneOfEntry(const QString &entryText, bool scrollHome);
@@ -136,25 +137,24 @@ private:
     bool refuseWhenFull();
     void limitWindowSize();
     // The row of the current scene's entry under its hidden branch, -1 when it is not there.
-    int currentTreeRow(bool window) const;
-    template <class Command>
-    void pushAddition(bool window, int countBefore, const SceneReferenceState &before);
+    int currentTreeRow(SceneKind kind) const;
+    void pushAddition(SceneKind kind, int countBefore, const SceneReferenceState &before);
+    template <class Step>
+    void addThroughDialog(SceneKind kind, QDialog &dialog, Step step);
+    static const char *nameFieldOf(SceneKind kind);
     // The steps the dialogs' OK leads to.
-    void assignNewScreen();
-    void assignScreenProperty();
-    void copyCurrentScreen();
-    void deleteCurrentScreen();
-    void assignNewWindow();
-    void assignWindowProperty();
-    void copyCurrentWindow();
-    void deleteCurrentWindow();
+    void createScene(SceneKind kind);
+    void writeDialogFields(SceneKind kind, VtlDrawScene *scene);
+    void assignNew(SceneKind kind);
+    void assignProperty(SceneKind kind);
+    void copyCurrent(SceneKind kind);
+    void deleteCurrent(SceneKind kind);
     // A copy of the source's items in the new current scene, with fresh IDs and tree entries.
     void copyItems(VtlDrawScene *source, VtlDrawScene *copy);
-    void copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp);
+    void copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp, SceneKind kind);
     void finishCopy(VtlDrawScene *src, VtlDrawScene *cp, QTreeWidgetItem *node);
     // Takes the current scene out of the list and the tree; true when it was removed.
     bool removeCurrent(const QString &question);
-    void runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow);
     void showNamedEntry(const QString &name, bool scrollHome = true);
     void onSceneAdded(int index);
 
