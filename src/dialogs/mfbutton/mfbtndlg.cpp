@@ -511,5 +511,5 @@ void MFBtnDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 38); }
 
 void MFBtnDlg::registerDialogs()
 {
-    ButtonDialogs::registerDialog<MFBtnDlg>(KIND_MULTIFUNCTION);
+    ItemDialogs::setModalControlDialog<MFBtnDlg>(KIND_MULTIFUNCTION);
 }

@@ -269,5 +269,5 @@ void moveTrackDlg::on_m_helpBtn_clicked() { HelpRequest::show(this, 50); }
 
 void moveTrackDlg::registerDialogs()
 {
-    ButtonDialogs::registerDialog<moveTrackDlg>(KIND_MOVING_TRACK);
+    ItemDialogs::setModalControlDialog<moveTrackDlg>(KIND_MOVING_TRACK);
 }

@@ -1,11 +1,7 @@
 #pragma once
-#include <QDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QString>
-
-#include "core/vtldialogs.h"
-#include "editor/itemdialogs.h"
 
 class Project;
 class QVisableItem;
@@ -13,22 +9,9 @@ class QWidget;
 class SecurityWidget;
 
 // What the dialogs of the button family (switch, multi-function button, moving track) do
-// alike around their pages: how the editor runs them, how the edited control leaves the
-// preview, and how a picture file is chosen.
+// alike around their pages: how the edited control leaves the preview, how a picture file is
+// chosen, and how the permission page and the macro choice reach the control.
 namespace ButtonDialogs {
-
-// Makes Dialog the dialog of controls of kind: run modal, and when accepted the control its
-// takeResult() gives.
-template <class Dialog>
-void registerDialog(int kind)
-{
-    ItemDialogs::setControlDialog(kind, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        Dialog dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
-}
 
 // The control of the preview, out of the preview's scene; the dialog no longer holds it.
 template <class Item>

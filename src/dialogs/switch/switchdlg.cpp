@@ -396,5 +396,5 @@ void SwitchDlg::accept()
 
 void SwitchDlg::registerDialogs()
 {
-    ButtonDialogs::registerDialog<SwitchDlg>(KIND_SWITCH);
+    ItemDialogs::setModalControlDialog<SwitchDlg>(KIND_SWITCH);
 }
