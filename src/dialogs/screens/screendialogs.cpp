@@ -195,6 +195,33 @@ void SceneDialogBase::writeFields(VtlDrawScene *scene) const
     scene->macroTriggers = pendingMacros;
 }
 
+void SceneDialogBase::readFields(const VtlDrawScene *scene)
+{
+    nameEdit->setText(scene->sceneName);
+    numberSpin->setValue(scene->sceneNumber.toInt() % 1000);
+    if (scene->backgroundMode == 0)
+        colorRadio->setChecked(true);
+    else if (scene->backgroundMode == 1)
+        pictureRadio->setChecked(true);
+    setCurrentBKColor(scene->backColor);
+    setCurrentFrontColor(scene->frontColor);
+    styleCombo->setCurrentIndex(scene->fillPattern);
+    pictureEdit->setText(scene->picturePath);
+}
+
+void SceneDialogBase::acceptWhenNameIsFree()
+{
+    VtlDrawScene *own = currentScene();
+    if (checkName(nameEdit->text(), own ? own->sceneName : QString()))
+        accept();
+}
+
+void SceneDialogBase::setTextOf(const char *name, const QString &text)
+{
+    if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+        w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", text);
+}
+
 void SceneDialogBase::buildBackground(QWidget *box)
 {
     colorRadio = makeNamed<QRadioButton>(box, "newscreen_silence_radiobutton");
@@ -335,6 +362,18 @@ static void installNameValidator(QLineEdit *edit)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:]{0,50}")), edit));
 }
 
+void SceneDialogBase::finishSetUp(QPushButton *cancel, QPushButton *help, int helpTopic, const QSize &size)
+{
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this, helpTopic] { HelpRequest::show(parentWidget(), helpTopic); });
+    connectMacroButtons();
+    QMetaObject::connectSlotsByName(this);
+    resize(size);
+    setFixedSize(size);
+    refillStyles();
+    installNameValidator(nameEdit);
+}
+
 // --- screen dialog ---
 
 QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &host, QWidget *parent)
@@ -385,43 +424,32 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &
     sure->setFocusPolicy(Qt::ClickFocus);
     auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(430, 510, 81, 31));
     auto *help = makeNamed<QPushButton>(this, "pushButton_help", QRect(520, 510, 71, 31));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { HelpRequest::show(parentWidget(), 143); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); DrawStaticTexts(); });
     connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); DrawStaticTexts(); });
     connect(styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { DrawStaticTexts(); });
 
     retranslateUi();
-    connectMacroButtons();
-    QMetaObject::connectSlotsByName(this);
-    resize(611, 561);
-    setFixedSize(611, 561);
-    refillStyles();
+    finishSetUp(cancel, help, 143, QSize(611, 561));
     sure->setFocus();
-    installNameValidator(nameEdit);
 }
 
 void QTreeCtrlNewScreenDlg::retranslateUi()
 {
     setWindowTitle(tr("新建画面"));
-    auto text = [this](const char *name, const QString &t) {
-        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", t);
-    };
-    text("label", tr("名称："));
-    text("label_2", tr("编号："));
-    text("groupBox", tr("背景"));
-    text("newscreen_silence_radiobutton", tr("默认"));
-    text("newscreen_picture_radiobutton", tr("位图"));
-    text("label_bk", tr("背景色："));
-    text("label_frontcolor", tr("前景色："));
-    text("label_style", tr("样  式："));
-    text("pushButton_new", tr("新增"));
-    text("pushButton_del", tr("删除"));
-    text("pushButton_ch", tr("修改"));
-    text("pushButton_sure", tr("确定"));
-    text("pushButton_cancel", tr("取消"));
-    text("pushButton_help", tr("帮助"));
+    setTextOf("label", tr("名称："));
+    setTextOf("label_2", tr("编号："));
+    setTextOf("groupBox", tr("背景"));
+    setTextOf("newscreen_silence_radiobutton", tr("默认"));
+    setTextOf("newscreen_picture_radiobutton", tr("位图"));
+    setTextOf("label_bk", tr("背景色："));
+    setTextOf("label_frontcolor", tr("前景色："));
+    setTextOf("label_style", tr("样  式："));
+    setTextOf("pushButton_new", tr("新增"));
+    setTextOf("pushButton_del", tr("删除"));
+    setTextOf("pushButton_ch", tr("修改"));
+    setTextOf("pushButton_sure", tr("确定"));
+    setTextOf("pushButton_cancel", tr("取消"));
+    setTextOf("pushButton_help", tr("帮助"));
     macroTable->setHorizontalHeaderLabels(
         {tr("脚本函数"), tr("执行频率"), tr("执行次数"), tr("受控类型"), tr("受控地址")});
 }
@@ -468,16 +496,7 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
     VtlDrawScene *s = currentScene();
     if (!s)
         return;
-    nameEdit->setText(s->sceneName);
-    numberSpin->setValue(s->sceneNumber.toInt() % 1000);
-    if (s->backgroundMode == 0)
-        colorRadio->setChecked(true);
-    else if (s->backgroundMode == 1)
-        pictureRadio->setChecked(true);
-    setCurrentBKColor(s->backColor);
-    setCurrentFrontColor(s->frontColor);
-    styleCombo->setCurrentIndex(s->fillPattern);
-    pictureEdit->setText(s->picturePath);
+    readFields(s);
     if (colorRadio->isChecked())
         colorRadio->click();
     else
@@ -504,9 +523,7 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         numberSpin->setFocus();
         return;
     }
-    VtlDrawScene *own = currentScene();
-    if (checkName(nameEdit->text(), own ? own->sceneName : QString()))
-        accept();
+    acceptWhenNameIsFree();
 }
 
 // --- window dialog ---
@@ -586,50 +603,39 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
     makeNamed<QPushButton>(this, "pushButton_ok", QRect(380, 560, 61, 31))->setDefault(true);
     auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(460, 560, 61, 31));
     auto *help = makeNamed<QPushButton>(this, "helpbtn", QRect(540, 560, 61, 31));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { HelpRequest::show(parentWidget(), 144); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); });
     connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); });
 
     retranslateUi();
-    connectMacroButtons();
-    QMetaObject::connectSlotsByName(this);
-    resize(631, 620);
-    setFixedSize(631, 620);
-    refillStyles();
-    installNameValidator(nameEdit);
+    finishSetUp(cancel, help, 144, QSize(631, 620));
 }
 
 void QNewWindowDlg::retranslateUi()
 {
     setWindowTitle(tr("新建窗口"));
-    auto text = [this](const char *name, const QString &t) {
-        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
-            w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", t);
-    };
-    text("label", tr("名称："));
-    text("label_4", tr("编号："));
-    text("groupBox_2", tr("背景"));
-    text("newscreen_silence_radiobutton", tr("默认"));
-    text("newscreen_picture_radiobutton", tr("位图"));
-    text("label_8", tr("背景色："));
-    text("label_frontcolor", tr("前景色："));
-    text("label_style", tr("样式："));
-    text("groupBox_size", tr("窗口显示大小"));
-    text("label_2", tr("窗口宽度："));
-    text("label_3", tr("窗口高度："));
-    text("groupBox_pos", tr("窗口显示位置"));
-    text("radioButton_center", tr("屏幕居中显示"));
-    text("radioButton_pos", tr("指定坐标位置"));
-    text("radioButton_close", tr("关闭按钮"));
-    text("label_x", tr("坐标X位置："));
-    text("label_y", tr("坐标Y位置："));
-    text("pushButton_new", tr("新增"));
-    text("pushButton_del", tr("删除"));
-    text("pushButton_ch", tr("修改"));
-    text("pushButton_ok", tr("确定"));
-    text("pushButton_cancel", tr("取消"));
-    text("helpbtn", tr("帮助"));
+    setTextOf("label", tr("名称："));
+    setTextOf("label_4", tr("编号："));
+    setTextOf("groupBox_2", tr("背景"));
+    setTextOf("newscreen_silence_radiobutton", tr("默认"));
+    setTextOf("newscreen_picture_radiobutton", tr("位图"));
+    setTextOf("label_8", tr("背景色："));
+    setTextOf("label_frontcolor", tr("前景色："));
+    setTextOf("label_style", tr("样式："));
+    setTextOf("groupBox_size", tr("窗口显示大小"));
+    setTextOf("label_2", tr("窗口宽度："));
+    setTextOf("label_3", tr("窗口高度："));
+    setTextOf("groupBox_pos", tr("窗口显示位置"));
+    setTextOf("radioButton_center", tr("屏幕居中显示"));
+    setTextOf("radioButton_pos", tr("指定坐标位置"));
+    setTextOf("radioButton_close", tr("关闭按钮"));
+    setTextOf("label_x", tr("坐标X位置："));
+    setTextOf("label_y", tr("坐标Y位置："));
+    setTextOf("pushButton_new", tr("新增"));
+    setTextOf("pushButton_del", tr("删除"));
+    setTextOf("pushButton_ch", tr("修改"));
+    setTextOf("pushButton_ok", tr("确定"));
+    setTextOf("pushButton_cancel", tr("取消"));
+    setTextOf("helpbtn", tr("帮助"));
     macroTable->setHorizontalHeaderLabels(
         {tr("脚本函数"), tr("执行频率"), tr("执行次数"), tr("受控类型"), tr("受控地址")});
 }
@@ -689,16 +695,7 @@ void QNewWindowDlg::InitWindowPropertyDlg()
     VtlDrawScene *s = currentScene();
     if (!s)
         return;
-    nameEdit->setText(s->sceneName);
-    numberSpin->setValue(s->sceneNumber.toInt() % 1000);
-    if (s->backgroundMode == 1)
-        pictureRadio->setChecked(true);
-    else if (s->backgroundMode == 0)
-        colorRadio->setChecked(true);
-    setCurrentBKColor(s->backColor);
-    setCurrentFrontColor(s->frontColor);
-    styleCombo->setCurrentIndex(s->fillPattern);
-    pictureEdit->setText(s->picturePath);
+    readFields(s);
     showColorSet(colorRadio->isChecked());
     closeCheck->setChecked(s->closeButton);
     showPositionSet(!s->centered);
@@ -739,9 +736,7 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
         numberSpin->setFocus();
         return;
     }
-    VtlDrawScene *own = currentScene();
-    if (checkName(nameEdit->text(), own ? own->sceneName : QString()))
-        accept();
+    acceptWhenNameIsFree();
 }
 
 // --- copy-name dialogs ---

@@ -95,6 +95,14 @@ protected:
     void buildMacroTable(QWidget *parent, const QRect &geometry);
     // Connects Add, Delete, Change and the table's double click; the buttons must exist.
     void connectMacroButtons();
+    // Cancel, Help, the macro buttons, the fixed size and the name check, once the widgets
+    // and their texts are in.
+    void finishSetUp(QPushButton *cancel, QPushButton *help, int helpTopic, const QSize &size);
+    // Name, number and background of the scene into the fields (property mode).
+    void readFields(const VtlDrawScene *scene);
+    void acceptWhenNameIsFree();
+    // The text of a named label or button, the title of a named group box.
+    void setTextOf(const char *name, const QString &text);
     void fillMacroTable();
     void addMacroCall();
     void changeMacroCall();
