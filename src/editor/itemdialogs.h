@@ -1,5 +1,9 @@
 #pragma once
+#include <QDialog>
+
 #include <functional>
+
+#include "core/vtldialogs.h"
 
 class Project;
 class QGraphicsItem;
@@ -22,6 +26,18 @@ enum EditedShape { FillShape, LineShape };
 enum BuiltShape { RoundedRectShape, ArcShape };
 
 void setControlDialog(int kind, Builder builder);
+// Dialog(item, project, parent) as the dialog of kind: run modal, and when accepted the
+// control its takeResult() gives.
+template <class Dialog>
+void setModalControlDialog(int kind)
+{
+    setControlDialog(kind, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        Dialog dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+}
 Builder controlDialog(int kind);
 void setShapeEditor(EditedShape form, Editor editor);
 Editor shapeEditor(EditedShape form);

@@ -48,6 +48,7 @@ class TestSwitchDlg : public QObject
     Q_OBJECT
 private slots:
     void newControlAtOnce();
+    void withoutThePermissionPage();
     void badAddressKeepsTheDialogOpen();
     void functionsSwitchPages();
     void lampTurnsTouchAndMacroOff();
@@ -84,6 +85,24 @@ void TestSwitchDlg::newControlAtOnce()
     QCOMPARE(control->monitor.nMode, 1);
     QCOMPARE(control->monitor.addrMonitor.sShowAddr, QStringLiteral("LB0"));
     QVERIFY(!result->scene());
+    QVERIFY(f.messages.isEmpty());
+}
+
+// A host that leaves the permission page out still gets its control on OK, with the access
+// settings a new switch has.
+void TestSwitchDlg::withoutThePermissionPage()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr, true);
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 3);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *control = dynamic_cast<SwitchItem *>(result.get());
+    QVERIFY(control);
+    QCOMPARE(control->securityInfo().nTouchMode, SwitchItem().securityInfo().nTouchMode);
     QVERIFY(f.messages.isEmpty());
 }
 

@@ -3,22 +3,11 @@
 #include "controls/mfbutton/mfbtnitem.h"
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/mfbutton.h"
-
-namespace {
-
-AddrUseInfo useOfMfbtnitemcompile(int dataCode)
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = dataCode;
-    return use;
-}
-
-} // namespace
 
 QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIndex)
 {
@@ -34,7 +23,7 @@ QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIn
         compiled_addr a;
         switch (op.kind) {
         case MULTI_STEP_BIT:
-            op.bitAddress.compile(a, useOfMfbtnitemcompile(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8), project.addresses());
+            op.bitAddress.compile(a, ButtonParts::writeUse(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8), project.addresses());
             a[CADDR_FLAG] = op.bitAction == 4 ? 0 : 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_BIT);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.bitAction - 1));
@@ -42,8 +31,8 @@ QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIn
             break;
         case MULTI_STEP_WORD: {
             const int t = op.dataType - 1;
-            op.wordAddress.nLength = (t == 1 || t == 3 || t == 5 || t == 6) ? 2 : 1;
-            op.wordAddress.compile(a, useOfMfbtnitemcompile(1), project.addresses());
+            op.wordAddress.nLength = ButtonParts::wordRegisters(t);
+            op.wordAddress.compile(a, ButtonParts::writeUse(1), project.addresses());
             a[CADDR_FLAG] = 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_WORD);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.wordAction - 1));

@@ -6,6 +6,7 @@
 #include <QDebug>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/boundedread.h"
@@ -35,15 +36,8 @@ void MfBtnItem::save(QDataStream &out)
     const int v = projectVersionInForce();
     QVisableItem::save(out);
     out << useMacro << macroName << macroEntry << qint32(spareValue);
-    out << qint32(stateTexts.size());
-    for (const QVector<StateText> &state : stateTexts) {
-        out << qint32(state.size());
-        for (const StateText &e : state)
-            out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
-    }
-    out << qint32(statePictures.size());
-    for (const StatePicture &p : statePictures)
-        out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
+    ButtonParts::writeStateTexts(out, stateTexts);
+    ButtonParts::writeStatePictures(out, statePictures);
     out << qint32(operationList.size());
     for (const MfBtnOperation &op : operationList) {
         out << op.kind << op.bitAddress << low16(op.bitAction) << op.wordAddress << low16(op.wordAction)
@@ -53,13 +47,8 @@ void MfBtnItem::save(QDataStream &out)
             out << op.valueAddress;
         out << op.executeType;
     }
-    out << indicator.addrMonitor << indicator.bWordAddress << qint32(indicator.nBitIndex) << indicator.bSameAsOperation
-        << qint32(indicator.nStateCount) << qint32(indicator.nDataType) << qint32(indicator.nMode)
-        << qint32(indicator.customValues.size());
-    for (double value : indicator.customValues)
-        out << value;
-    out << qint32(indicator.nReservedA);
-    out << qint32(stateIndex);
+    ButtonParts::writeMonitor(out, indicator);
+    out << qint32(indicator.nReservedA) << qint32(stateIndex);
     if (v > 102)
         out << use3DEffect;
     if (v > 111)
@@ -74,34 +63,15 @@ void MfBtnItem::load(QDataStream &in)
         return;
     in >> useMacro >> macroName >> macroEntry >> spareValue;
 
-    qint32 count = 0;
-    if (!ControlParts::readCount(in, &count, 4, kMaxStatesMfbtnitemstream))
-        return;
     QVector<QVector<StateText>> texts;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        qint32 entries = 0;
-        if (!ItemStream::readCount(in, &entries, 27))
-            return;
-        QVector<StateText> state;
-        for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
-            StateText e;
-            in >> e.color >> e.sFontFamily >> e.nStyle >> e.nPixelSize >> e.sText;
-            state.append(e);
-        }
-        texts.append(state);
-    }
-    if (!ControlParts::readCount(in, &count, 27, kMaxStatesMfbtnitemstream))
-        return;
     QVector<StatePicture> pictures;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        StatePicture p;
-        in >> p.nKind >> p.sPath >> p.nFlicker >> p.nAlpha >> p.backColor;
-        p.sPath = resolvePicturePath(p.sPath, p.nKind);
-        pictures.append(p);
-    }
+    if (!ButtonParts::readStateTexts(in, &texts, kMaxStatesMfbtnitemstream)
+        || !ButtonParts::readStatePictures(in, &pictures, kMaxStatesMfbtnitemstream, true))
+        return;
 
     // The studio writes at most eight operations; a stream announcing more than the 16 slots
     // a foreign file may fill is damage, not something to cut and misread the rest after.
+    qint32 count = 0;
     if (in.status() == QDataStream::Ok) {
         qint32 announced = 0;
         in >> announced;
@@ -131,16 +101,8 @@ void MfBtnItem::load(QDataStream &in)
         return;
 
     MonitorParams m;
-    in >> m.addrMonitor >> m.bWordAddress >> m.nBitIndex >> m.bSameAsOperation >> m.nStateCount >> m.nDataType
-        >> m.nMode;
-    if (StreamGeometry::refuse(in, m.nStateCount >= 0 && m.nStateCount <= kMaxStatesMfbtnitemstream)
-        || !ControlParts::readCount(in, &count, 8, kMaxStatesMfbtnitemstream))
+    if (!ButtonParts::readMonitor(in, &m, kMaxStatesMfbtnitemstream))
         return;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        double value = 0;
-        in >> value;
-        m.customValues.append(value);
-    }
     in >> m.nReservedA >> stateIndex;
     if (v > 102)
         in >> use3DEffect;
@@ -152,6 +114,5 @@ void MfBtnItem::load(QDataStream &in)
     statePictures = pictures;
     operationList = operations;
     indicator = m;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
 }

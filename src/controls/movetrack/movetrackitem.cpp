@@ -2,63 +2,30 @@
 
 #include <QDebug>
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
 #include "format/controlpara.h"
 #include "format/movetrack.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
+#include "items/vectorpicture.h"
 #include "items/vtlitemdata.h"
-
-static void initTrackResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray.vvg");
 
-namespace {
-const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
-
-VectorPicture *vectorPictureMovetrackitem(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
-} // namespace
-
 moveTrackItem::moveTrackItem() : QVisableItem(nullptr)
 {
-    initTrackResources();
+    ButtonParts::initResources();
 }
 
 void moveTrackItem::createDefaultPicture()
 {
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192));
-    back->setLineType(0);
-    back->setAlpha(0);
-    addToGroup(back);
-    VectorPicture *picture = vectorPictureMovetrackitem(kDefaultPicture, QSizeF(100, 100));
-    setPicturePath(kDefaultPicture);
-    addToGroup(picture);
-    m_picture = picture;
+    m_picture = ButtonParts::addDefaultParts(this, kDefaultPicture).picture;
 }
 
 void moveTrackItem::refreshPictures(const QString &path, int kind, int transparency, const QColor &colour)
@@ -67,37 +34,11 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
         m_picture = pictureItem();
     const QRectF box = sceneBoundingRect();
     const QRectF old = m_picture ? m_picture->sceneBoundingRect() : box;
-    QGraphicsItem *picture = nullptr;
-    m_standIn = false;
-    if (kind == 0 || kind == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            picture = new QPixmapItem(pixmap, QSize(int(box.width()), int(box.height())));
-        } else {
-            // A missing file shows the stand-in; the record keeps its path, so the next save
-            // does not lose where the picture was.
-            picture = vectorPictureMovetrackitem(kStandIn, old.size());
-            m_standIn = true;
-        }
-    } else if (kind == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(box.width());
-        ItemPropertyEditor(svg).setHeight(box.height());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        picture = svg;
-    } else {
-        auto *rect = new QRectItem(QRectF(QPointF(0, 0), box.size()), nullptr);
-        rect->setAlpha(transparency);
-        rect->setBackColor(colour);
-        if (transparency != 0) {
-            rect->setLineType(1);
-        } else {
-            rect->setPattern(0);
-            rect->setLineType(0);
-        }
-        picture = rect;
-    }
+    // A missing file shows the stand-in; the record keeps its path, so the next save does not
+    // lose where the picture was.
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, kind, box.size(), old.size(), true, &m_standIn);
+    if (!picture)
+        picture = ButtonParts::colourPicture(box.size(), transparency, colour, false);
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
     picture->setPos(0, 0);
@@ -159,17 +100,11 @@ QGraphicsItem *moveTrackItem::Clone()
 {
     qDebug() << "moveTrackItem::Clone()";
     auto *copy = new moveTrackItem();
-    ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    if (!ButtonParts::copyParts(this, copy, false))
         return nullptr;
-    }
     copy->setPicturePath(picturePath());
     copy->m_attr = m_attr;
-    copy->setSecurityInfo(m_security);
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
     copy->m_picture = copy->pictureItem();
-    copy->itemId = itemId;
     return copy;
 }
 

@@ -3,38 +3,20 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
-#include "core/panelmodel.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
-static void initSchedulerResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 
-const QString kStandInScheduleritem = QStringLiteral(":/btn/images/default.vvg");
-
 // Lower bounds of the stored records, so that a count can be checked against the bytes left.
-constexpr int kStateTextBytes = 27;      // colour, family, style, size, text
-constexpr int kPictureBytes = 27;        // kind, path, flicker, transparency, colour
 constexpr int kCommandBytes = 24;        // five numbers and a count around the address
 constexpr int kOperationBytes = 28;      // three doubles and a count
 constexpr qint32 kMaxStates = 256;
@@ -63,18 +45,9 @@ bool readTexts(QDataStream &in, QVector<QString> *texts)
 
 QString at(const QVector<QString> &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
 
-VectorPicture *vectorPictureScheduleritem(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
-
 } // namespace
 
-SchedulerItem::SchedulerItem() : QVisableItem(nullptr) { initSchedulerResources(); }
+SchedulerItem::SchedulerItem() : QVisableItem(nullptr) { ButtonParts::initResources(); }
 
 QString SchedulerItem::typeName() const { return englishUi ? QObject::tr("Schedule") : QObject::tr("时间表"); }
 
@@ -82,15 +55,8 @@ void SchedulerItem::save(QDataStream &out)
 {
     QVisableItem::save(out);
     out << m_nReserved;
-    out << qint32(m_stateTexts.size());
-    for (const QVector<StateText> &state : qAsConst(m_stateTexts)) {
-        out << qint32(state.size());
-        for (const StateText &e : state)
-            out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
-    }
-    out << qint32(m_statePictures.size());
-    for (const StatePicture &p : qAsConst(m_statePictures))
-        out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
+    ButtonParts::writeStateTexts(out, m_stateTexts);
+    ButtonParts::writeStatePictures(out, m_statePictures);
     qDebug() << "cmd size " << m_commands.size();
     out << qint32(m_commands.size());
     for (const ScheduleCommand &c : qAsConst(m_commands)) {
@@ -115,35 +81,13 @@ void SchedulerItem::load(QDataStream &in)
 
     // Every count is checked before anything is sized by it: a negative or impossible count
     // is damage, and the whole control is refused.
-    qint32 count = 0;
-    if (!ControlParts::readCount(in, &count, 4, kMaxStates))
-        return;
     QVector<QVector<StateText>> texts;
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 entries = 0;
-        if (!ControlParts::readCount(in, &entries, kStateTextBytes))
-            return;
-        QVector<StateText> state;
-        for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
-            StateText e;
-            in >> e.color >> e.sFontFamily >> e.nStyle >> e.nPixelSize >> e.sText;
-            state.append(e);
-        }
-        texts.append(state);
-    }
-
-    if (!ControlParts::readCount(in, &count, kPictureBytes, kMaxStates))
-        return;
-    const bool resolve = projectVersionInForce() > 109;
     QVector<StatePicture> pictures;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        StatePicture p;
-        in >> p.nKind >> p.sPath >> p.nFlicker >> p.nAlpha >> p.backColor;
-        if (resolve)
-            p.sPath = resolvePicturePath(p.sPath, p.nKind);
-        pictures.append(p);
-    }
+    if (!ButtonParts::readStateTexts(in, &texts, kMaxStates)
+        || !ButtonParts::readStatePictures(in, &pictures, kMaxStates, projectVersionInForce() > 109))
+        return;
 
+    qint32 count = 0;
     if (!ControlParts::readCount(in, &count, kCommandBytes))
         return;
     qDebug() << "cmd size " << count;
@@ -176,39 +120,22 @@ void SchedulerItem::load(QDataStream &in)
     m_stateTexts = texts;
     m_statePictures = pictures;
     m_commands = commands;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
 }
 
 void SchedulerItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
-    if (!mTextItem)
+    QRectF old;
+    if (!ButtonParts::pictureBox(this, &old))
         return;
-    ControlParts::ensurePicturePart(this);
-    const QRectF old = mPictureItem->sceneBoundingRect();
-    QGraphicsItem *picture = nullptr;
-    m_standIn = false;
-    if (pictureType == 0 || pictureType == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            picture = new QPixmapItem(pixmap, QSize(int(old.width()), int(old.height())));
-        } else {
-            // The stand-in is only shown: the record keeps the file, which may come back, and
-            // the next save must not lose where it was.
-            qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default"
-                               << "path:" << path;
-            picture = vectorPictureScheduleritem(kStandInScheduleritem, old.size());
-            m_standIn = true;
-        }
-    } else if (pictureType == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(old.width());
-        ItemPropertyEditor(svg).setHeight(old.height());
-        svg->setFlag(QGraphicsItem::ItemIsMovable, true);
-        svg->setData(VtlItemData::Name, QStringLiteral("1000"));
-        picture = svg;
-    } else {
+    // The stand-in is only shown: the record keeps the file, which may come back, and the
+    // next save must not lose where it was.
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, pictureType, old.size(), old.size(), true, &m_standIn);
+    if (m_standIn)
+        qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default" << "path:" << path;
+    if (pictureType == 1)
+        picture->setData(VtlItemData::Name, QStringLiteral("1000"));
+    if (!picture) {
         auto *rect = new QRectItem(QRectF(QPointF(0, 0), old.size()), nullptr);
         rect->setBackColor(color);
         rect->setAlpha(alpha);
@@ -232,12 +159,7 @@ void SchedulerItem::changeLanguage(int language)
         return;
     const StateText &e = m_stateTexts.at(m_nCurState).at(language);
     text->setText(e.sText);
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
 }
 
 void SchedulerItem::changeState(int state, int language)
@@ -246,22 +168,11 @@ void SchedulerItem::changeState(int state, int language)
         || language >= m_stateTexts.first().size())
         return;
     m_nCurState = 0;
-    const StatePicture &p = m_statePictures.first();
-    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    ButtonParts::showPicture(this, m_statePictures.first());
     changeLanguage(language);
 }
 
-QStringList SchedulerItem::extraStrings() const
-{
-    QStringList families;
-    for (const QVector<StateText> &state : m_stateTexts) {
-        for (const StateText &e : state) {
-            if (!e.sFontFamily.isEmpty() && !e.sText.isEmpty())
-                families << e.sFontFamily;
-        }
-    }
-    return families;
-}
+QStringList SchedulerItem::extraStrings() const { return ButtonParts::fontFamilies(m_stateTexts); }
 
 QVector<AddressRef> SchedulerItem::addressList()
 {
@@ -301,10 +212,7 @@ ItemTextList SchedulerItem::textList()
 
 void SchedulerItem::setTextListEntry(int language, int row, const QString &text)
 {
-    StateText blank;
-    blank.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
-    blank.color = QColor(0, 0, 0, 255);
-    blank.nStyle = 0;
+    const StateText blank = ButtonParts::defaultStateText(this);
     const int languages = ControlContext::of(this).languageCount();
     qDebug() << "lan : " << language << "state" << row;
     for (int i = 0; i < languages; ++i) {
@@ -353,22 +261,15 @@ QGraphicsItem *SchedulerItem::Clone()
 {
     qDebug() << "SchedulerItem::Clone()";
     auto *copy = new SchedulerItem();
-    ControlParts::cloneParts(this, copy);
-    if (copy->childItems().isEmpty()) {
-        delete copy;
+    if (!ButtonParts::copyParts(this, copy, false))
         return nullptr;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
-    copy->setSecurityInfo(m_security);
     copy->m_stateTexts = m_stateTexts;
     copy->m_statePictures = m_statePictures;
     copy->m_commands = m_commands;
     copy->m_nReserved = m_nReserved;
     copy->m_nCurState = m_nCurState;
     copy->m_standIn = m_standIn;
-    copy->itemId = itemId;
-    copy->mPictureItem = copy->pictureItem();
-    copy->mTextItem = copy->textItem();
+    ButtonParts::findStateParts(copy);
     qDebug() << "SchedulerItem::Clone() end";
     return copy;
 }

@@ -1,69 +1,25 @@
 #include "controls/switch/switchitem.h"
 
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include <QGraphicsScene>
-#include "items/vectorpicture.h"
 #include <QObject>
-#include <QPixmap>
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
-#include "core/panelmodel.h"
 #include "core/langpick.h"
-#include "items/itempropertyeditor.h"
-#include "items/itemstream.h"
-#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
-static void initControlResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(controls);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 const QString kGrayPicture = QStringLiteral(":/btn/images/gray.vvg");
-const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
-
-// A vector picture scaled to a size and placed at a scene position.
-VectorPicture *vectorPicture(const QString &path, const QSizeF &size)
-{
-    VectorPicture *svg = ItemStream::makeSvgItem(path);
-    const QRectF natural = svg->sceneBoundingRect();
-    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
-        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
-    return svg;
-}
 }
 
-SwitchItem::SwitchItem() : QVisableItem(nullptr) { initControlResources(); }
+SwitchItem::SwitchItem() : QVisableItem(nullptr) { ButtonParts::initResources(); }
 
-void SwitchItem::createDefaultPicture()
-{
-    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    back->setBackColor(QColor(192, 192, 192, 255));
-    back->setLineType(0);
-    back->setAlpha(0);
-    mFrameItem = back;
-
-    VectorPicture *picture = vectorPicture(kGrayPicture, QSizeF(100, 100));
-    mPictureItem = picture;
-    setPicturePath(kGrayPicture);
-
-    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QStringLiteral("OFF"));
-    text->setFrameVisible(false);
-    mTextItem = text;
-
-    addToGroup(back);
-    addToGroup(picture);
-    addToGroup(text);
-}
+void SwitchItem::createDefaultPicture() { ButtonParts::createDefaultLook(this, kGrayPicture, QStringLiteral("OFF")); }
 
 void SwitchItem::setBitOperation(const BitOperation &op)
 {
@@ -149,9 +105,7 @@ void SwitchItem::ensureLanguageEntries(int count, int languageCount)
     for (int state = 0; state < count && state < texts.size(); ++state) {
         while (texts[state].size() < languageCount) {
             if (!made) {
-                entry.color = QColor(0, 0, 0, 255);
-                entry.nStyle = 0;
-                entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+                entry = ButtonParts::defaultStateText(this);
                 made = true;
             }
             texts[state].append(entry);
@@ -167,12 +121,7 @@ void SwitchItem::applyTextStyle(int language)
         return;
     const StateText &e = texts.at(nCurrentState).at(language);
     text->setText(QString());
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
     // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
     text->setAlignment(e.alignmentCode());
 }
@@ -185,61 +134,32 @@ void SwitchItem::changeLanguage(int language)
         return;
     const StateText &e = texts.at(nCurrentState).at(language);
     text->setText(e.sText);
-    text->setTextColor(e.color);
-    text->setPixelSize(e.nPixelSize);
-    text->setFontFamily(e.sFontFamily);
-    text->setBold(e.nStyle & 1);
-    text->setUnderline(e.nStyle & 8);
-    text->setItalic(e.nStyle & 2);
+    ButtonParts::applyTextLook(text, e);
     // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
     text->setAlignment(e.alignmentCode());
 }
 
 void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
 {
-    if (!mTextItem)
+    QRectF old;
+    if (!ButtonParts::pictureBox(this, &old))
         return;
-    ControlParts::ensurePicturePart(this);
     const QRectF own = sceneBoundingRect();
-    const QRectF old = mPictureItem->sceneBoundingRect();
-    QGraphicsItem *picture = nullptr;
-    if (pictureType == 0 || pictureType == 2) {
-        QPixmap pixmap;
-        if (pixmap.load(path)) {
-            auto *item = new QPixmapItem(pixmap, QSize(int(own.width()), int(own.height())));
-            item->setPos(old.topLeft());
-            picture = item;
-        } else {
-            VectorPicture *svg = vectorPicture(kDefaultPicture, old.size());
-            svg->setPos(old.topLeft());
-            setPicturePath(kDefaultPicture);
+    bool standIn = false;
+    QGraphicsItem *picture = ButtonParts::picturePart(this, path, pictureType, own.size(), old.size(), false, &standIn);
+    if (picture) {
+        picture->setPos(old.topLeft());
+        if (standIn) {
+            // The switch takes the stand-in into the state's record.
+            setPicturePath(ButtonParts::kStandInPicture);
             if (nCurrentState >= 0 && nCurrentState < pictures.size()) {
-                pictures[nCurrentState].sPath = kDefaultPicture;
+                pictures[nCurrentState].sPath = ButtonParts::kStandInPicture;
                 pictures[nCurrentState].nKind = 1;
             }
-            picture = svg;
         }
-    } else if (pictureType == 1) {
-        VectorPicture *svg = ItemStream::makeSvgItem(path);
-        setPicturePath(path);
-        ItemPropertyEditor(svg).setWidth(own.width());
-        ItemPropertyEditor(svg).setHeight(own.height());
-        svg->setPos(old.topLeft());
-        picture = svg;
     } else {
-        auto *rect = new QRectItem(QRectF(QPointF(0, 0), own.size()), nullptr);
-        rect->setPos(own.topLeft());
-        rect->setAlpha(alpha);
-        rect->setBackColor(color);
-        rect->setAlpha(alpha);
-        if (alpha != 0) {
-            rect->setLineType(1);
-        } else {
-            rect->setPattern(0);
-            rect->setBackColor(color);
-            rect->setLineType(0);
-        }
-        picture = rect;
+        picture = ButtonParts::colourPicture(own.size(), alpha, color, true);
+        picture->setPos(own.topLeft());
     }
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
@@ -253,16 +173,11 @@ void SwitchItem::changeStatePicture(int state, int language)
         || state >= texts.size() || language >= texts.at(state).size())
         return;
     nCurrentState = state;
-    const StatePicture p = pictures.at(state);
-    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    ButtonParts::showPicture(this, pictures.at(state));
     applyTextStyle(language);
 }
 
-void SwitchItem::changeState(int state, int language)
-{
-    changeStatePicture(state, language);
-    changeLanguage(language);
-}
+void SwitchItem::changeState(int state, int language) { ButtonParts::showState(this, state, language); }
 
 int SwitchItem::currentState() const { return monitor.nMode != 0 ? nCurrentState : 0; }
 
@@ -308,14 +223,7 @@ void SwitchItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
 int SwitchItem::checkMacro(const ControlContext &project, QString &macroName)
 {
     macroName = sMacroName;
-    if (!bUseMacro)
-        return 1;
-    const QStringList names = project.macroNames();
-    for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i) == sMacroName || names.at(i) == sSpareMacro)
-            return project.macroCompiled(i) ? 1 : 0;
-    }
-    return -1;
+    return ButtonParts::macroState(project, bUseMacro, sMacroName, &sSpareMacro);
 }
 
 QString SwitchItem::typeName() const { return englishUi ? QObject::tr("switch") : QObject::tr("开关"); }
@@ -331,17 +239,7 @@ QStringList SwitchItem::stateNames() const
 
 int SwitchItem::stateNameCount() const { return stateCount(); }
 
-QStringList SwitchItem::extraStrings() const
-{
-    QStringList families;
-    for (const QVector<StateText> &state : texts) {
-        for (const StateText &e : state) {
-            if (!e.sFontFamily.isEmpty() && !e.sText.isEmpty())
-                families << e.sFontFamily;
-        }
-    }
-    return families;
-}
+QStringList SwitchItem::extraStrings() const { return ButtonParts::fontFamilies(texts); }
 
 QVector<AddressRef> SwitchItem::addressList()
 {
@@ -374,68 +272,32 @@ ItemTextList SwitchItem::textList()
     ensureLanguageEntries(states, languages);
     m_textCache = ItemTextList();
     m_textCache.sName = typeName();
-    const QString word = englishUi ? QObject::tr("State:") : QObject::tr("状态:");
-    for (int i = 0; i < languages; ++i) {
-        for (int j = 0; j < states; ++j) {
-            m_textCache.languageIndexes << i;
-            m_textCache.stateIndexes << j;
-            m_textCache.stateLabels << word + QString::number(j);
-            m_textCache.texts << (i < texts.at(j).size() ? texts.at(j).at(i).sText : QString());
-        }
-    }
+    ButtonParts::appendStateRows(m_textCache, texts, languages,
+                                 englishUi ? QObject::tr("State:") : QObject::tr("状态:"));
     return m_textCache;
 }
 
 void SwitchItem::setStateText(int state, int language, const QString &text)
 {
-    if (texts.isEmpty() || language < 0 || language >= texts.at(0).size() || state < 0
-        || state >= monitor.nStateCount || state >= texts.size() || language >= texts.at(state).size())
-        return;
-    texts[state][language].sText = text;
+    ButtonParts::setStateText(texts, state, language, text, monitor.nStateCount);
 }
 
 QGraphicsItem *SwitchItem::Clone()
 {
     auto *copy = new SwitchItem();
-    for (QGraphicsItem *child : childItems()) {
-        QGraphicsItem *part = nullptr;
-        const int type = child->type();
-        if (type == VectorPicture::Type) {
-            copy->setPicturePath(picturePath());
-            VectorPicture *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
-            svg->setZValue(child->zValue());
-            svg->setPos(child->scenePos());
-            part = svg;
-        } else if (type == QPixmapItem::Type) {
-            if (auto *p = dynamic_cast<QPixmapItem *>(child))
-                part = p->Clone();
-        } else if ((type >= QGraphicsItem::UserType + 15 && type <= QGraphicsItem::UserType + 20)
-                   || (type >= QGraphicsItem::UserType + 22 && type <= QGraphicsItem::UserType + 27)) {
-            if (auto *drawn = dynamic_cast<VtlDrawItemBase *>(child))
-                part = drawn->Clone();
-        }
-        if (!part)
-            continue;
-        copy->addToGroup(part);
-        part->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        if (child == mFrameItem)
-            copy->mFrameItem = part;
-    }
-    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    ButtonParts::cloneStateParts(this, copy, false);
+    ButtonParts::copyIdentity(*this, copy);
     copy->setOperation(nOperationType, bitOp, wordOp, screenOp, functionOp, multiOp);
     copy->setMonitorParams(monitor);
     copy->setStateAppearance(b3DEffect, texts, pictures);
-    copy->setSecurityInfo(m_security);
     copy->bUseMacro = bUseMacro;
     copy->bSpareA = bSpareA;
     copy->sMacroName = sMacroName;
     copy->sMacroEntry = sMacroEntry;
     copy->bSpareB = bSpareB;
     copy->sSpareMacro = sSpareMacro;
-    copy->mPictureItem = copy->pictureItem();
-    copy->mTextItem = copy->textItem();
+    ButtonParts::findStateParts(copy);
     copy->nCurrentState = nCurrentState;
-    copy->itemId = itemId;
     const int version = projectVersionInForce();
     if (version > 111) {
         copy->nCurrentLanguage = nCurrentLanguage;

@@ -3,23 +3,12 @@
 #include "controls/switch/switchitem.h"
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/gbtext.h"
 #include "core/lebuffer.h"
 #include "format/controlpara.h"
-
-namespace {
-
-AddrUseInfo useOf(int dataCode)
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = dataCode;
-    return use;
-}
-
-} // namespace
 
 QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlIndex)
 {
@@ -37,7 +26,7 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
     compiled_addr a;
     switch (nOperationType) {
     case CTL_SWITCH_FN_BIT:
-        bitOp.addrWrite.compile(a, useOf(bitOp.nOperation == 3 ? 2 : 1), project.addresses());
+        bitOp.addrWrite.compile(a, ButtonParts::writeUse(bitOp.nOperation == 3 ? 2 : 1), project.addresses());
         a[CADDR_FLAG] = bitOp.nOperation == 3 ? 1 : 0;
         r.putU8(CTL_SWITCH_BIT_RESERVED_A, bitOp.bReservedA);
         r.putU8(CTL_SWITCH_BIT_RESERVED_B, bitOp.bReservedB);
@@ -47,11 +36,11 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
         break;
     case CTL_SWITCH_FN_WORD: {
         const int t = wordOp.nDataType;
-        wordOp.addrWrite.nLength = (t == 1 || t == 3 || t == 5 || t == 6) ? 2 : 1;
+        wordOp.addrWrite.nLength = ButtonParts::wordRegisters(t);
         const int code = (wordOp.nOperation >= 0 && wordOp.nOperation <= 6) ? 1 : 8;
         compiled_addr second;
-        wordOp.addrWrite.compile(a, useOf(code), project.addresses());
-        wordOp.addrSecond.compile(second, useOf(code), project.addresses());
+        wordOp.addrWrite.compile(a, ButtonParts::writeUse(code), project.addresses());
+        wordOp.addrSecond.compile(second, ButtonParts::writeUse(code), project.addresses());
         a[CADDR_FLAG] = (wordOp.nOperation >= 3 && wordOp.nOperation <= 6) ? 0 : 1;
         r.putU8(CTL_SWITCH_WORD_RESERVED_A, wordOp.bReservedA);
         r.putU8(CTL_SWITCH_WORD_SECOND_FLAG, wordOp.bSecondAddr);
@@ -90,8 +79,8 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
         if (multiOp.bSameAddress)
             multiOp.addrWrite = multiOp.addrMonitor;
         compiled_addr watched;
-        multiOp.addrWrite.compile(a, useOf(8), project.addresses());
-        multiOp.addrMonitor.compile(watched, useOf(8), project.addresses());
+        multiOp.addrWrite.compile(a, ButtonParts::writeUse(8), project.addresses());
+        multiOp.addrMonitor.compile(watched, ButtonParts::writeUse(8), project.addresses());
         r.putU8(CTL_SWITCH_STATE_SAME_ADDR, multiOp.bSameAddress);
         r.putI32(CTL_SWITCH_STATE_COUNT, multiOp.nStateCount);
         r.putI32(CTL_SWITCH_STATE_MODE, multiOp.nMode);
@@ -106,7 +95,7 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
     if (nOperationType == CTL_SWITCH_FN_BIT || nOperationType == CTL_SWITCH_FN_SCREEN || nOperationType == CTL_SWITCH_FN_LAMP
         || nOperationType == CTL_SWITCH_FN_MULTI_STATE) {
         compiled_addr watched;
-        monitor.addrMonitor.compile(watched, useOf(8), project.addresses());
+        monitor.addrMonitor.compile(watched, ButtonParts::writeUse(8), project.addresses());
         r.putU8(CTL_SWITCH_MONITOR_WORD, monitor.bWordAddress);
         r.putU8(CTL_SWITCH_MONITOR_SAME, monitor.bSameAsOperation);
         r.putI32(CTL_SWITCH_MONITOR_MODE, monitor.nMode);
@@ -121,6 +110,6 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
 
 void SwitchItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
-        ++*compileCounter;
+    // A record that did not reach the file would shift every later control's record.
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

@@ -6,6 +6,7 @@
 #include <QDataStream>
 
 #include "controls/controlcontext.h"
+#include "controls/buttonparts.h"
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/boundedread.h"
@@ -20,15 +21,8 @@ bool readStates(QDataStream &in, qint32 *count, int minRecordSize)
     return ControlParts::readCount(in, count, minRecordSize, SwitchItem::kMaxStates);
 }
 
-// A state count without records of its own behind it.
-bool stateCountFits(QDataStream &in, qint32 count)
-{
-    return !StreamGeometry::refuse(in, count >= 0 && count <= SwitchItem::kMaxStates);
 }
 
-}
-
-// The lists are walked as const: a non-const walk of a list never filled allocates it.
 void SwitchItem::save(QDataStream &out)
 {
     const int v = projectVersionInForce();
@@ -68,22 +62,10 @@ void SwitchItem::save(QDataStream &out)
     default: break;
     }
     out << bSpareA << bUseMacro << sMacroName << sMacroEntry << bSpareB << sSpareMacro;
-    out << monitor.addrMonitor << monitor.bWordAddress << qint32(monitor.nBitIndex) << monitor.bSameAsOperation
-        << qint32(monitor.nStateCount) << qint32(monitor.nDataType) << qint32(monitor.nMode)
-        << qint32(monitor.customValues.size());
-    for (double value : std::as_const(monitor.customValues))
-        out << value;
-    out << qint32(monitor.nReservedA);
-    out << qint32(nCurrentState) << qint32(nSpare);
-    out << qint32(texts.size());
-    for (const QVector<StateText> &state : std::as_const(texts)) {
-        out << qint32(state.size());
-        for (const StateText &e : state)
-            out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
-    }
-    out << qint32(pictures.size());
-    for (const StatePicture &p : std::as_const(pictures))
-        out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
+    ButtonParts::writeMonitor(out, monitor);
+    out << qint32(monitor.nReservedA) << qint32(nCurrentState) << qint32(nSpare);
+    ButtonParts::writeStateTexts(out, texts);
+    ButtonParts::writeStatePictures(out, pictures);
     if (v > 102)
         out << b3DEffect;
     if (v > 111)
@@ -140,48 +122,18 @@ void SwitchItem::load(QDataStream &in)
     default: break;
     }
     FieldRun::read(in, bSpareA, bUseMacro, sMacroName, sMacroEntry, bSpareB, sSpareMacro);
-    in >> monitor.addrMonitor;
-    FieldRun::read(in, monitor.bWordAddress, monitor.nBitIndex, monitor.bSameAsOperation, monitor.nStateCount,
-                   monitor.nDataType, monitor.nMode);
-    qint32 count = 0;
-    if (in.status() != QDataStream::Ok || !stateCountFits(in, monitor.nStateCount) || !readStates(in, &count, 8))
+    if (!ButtonParts::readMonitor(in, &monitor, kMaxStates))
         return;
-    monitor.customValues.clear();
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        double value = 0;
-        in >> value;
-        monitor.customValues.append(value);
-    }
     FieldRun::read(in, monitor.nReservedA, nCurrentState, nSpare);
 
-    if (!readStates(in, &count, 4))
-        return;
     QVector<QVector<StateText>> readTexts;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        qint32 entries = 0;
-        if (!ItemStream::readCount(in, &entries, 27))
-            return;
-        QVector<StateText> state;
-        for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
-            StateText e;
-            FieldRun::read(in, e.color, e.sFontFamily, e.nStyle, e.nPixelSize, e.sText);
-            state.append(e);
-        }
-        readTexts.append(state);
-    }
-    if (!readStates(in, &count, 27))
-        return;
     QVector<StatePicture> readPictures;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-        StatePicture p;
-        FieldRun::read(in, p.nKind, p.sPath, p.nFlicker, p.nAlpha, p.backColor);
-        p.sPath = resolvePicturePath(p.sPath, p.nKind);
-        readPictures.append(p);
-    }
+    if (!ButtonParts::readStateTexts(in, &readTexts, kMaxStates)
+        || !ButtonParts::readStatePictures(in, &readPictures, kMaxStates, true))
+        return;
     texts = readTexts;
     pictures = readPictures;
-    mPictureItem = pictureItem();
-    mTextItem = textItem();
+    ButtonParts::findStateParts(this);
     if (v > 102)
         in >> b3DEffect;
     if (v > 111)

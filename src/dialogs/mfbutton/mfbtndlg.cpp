@@ -7,6 +7,7 @@
 #include "core/vtldialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
@@ -130,11 +131,7 @@ void MFBtnDlg::translate()
 
 QGraphicsItem *MFBtnDlg::takeResult()
 {
-    QGraphicsItem *item = workItem;
-    if (item)
-        previewScene->removeItem(item);
-    workItem = nullptr;
-    return item;
+    return ButtonDialogs::takePreview(previewScene, workItem);
 }
 
 void MFBtnDlg::fillSceneNames(int kind)
@@ -493,11 +490,8 @@ void MFBtnDlg::accept()
         return;
     }
     workItem->operationList = workOperations;
-    workItem->useMacro = ui->group_macro->isChecked();
-    if (workItem->useMacro) {
-        workItem->macroName = ui->combo_macroIndex->currentText();
-        workItem->macroEntry = QStringLiteral("MACRO_MAIN");
-    }
+    ButtonDialogs::saveMacro(ui->group_macro->isChecked(), ui->combo_macroIndex->currentText(),
+                             &workItem->useMacro, &workItem->macroName, &workItem->macroEntry);
     if (!exteriorPage->savePage())
         return;
     workItem->stateIndex = exteriorPage->statusIndex();
@@ -506,9 +500,8 @@ void MFBtnDlg::accept()
     workItem->stateTexts = exteriorPage->stateTexts;
     workItem->statePictures = exteriorPage->statePictures;
     workItem->use3DEffect = exteriorPage->b3D;
-    if (!securityPage->savePage())
+    if (!ButtonDialogs::saveSecurity(securityPage, workItem))
         return;
-    workItem->setSecurityInfo(securityPage->securityInfo());
     QDialog::accept();
 }
 
@@ -518,10 +511,5 @@ void MFBtnDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 38); }
 
 void MFBtnDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(KIND_MULTIFUNCTION, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        MFBtnDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
+    ItemDialogs::setModalControlDialog<MFBtnDlg>(KIND_MULTIFUNCTION);
 }

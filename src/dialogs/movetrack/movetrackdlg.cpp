@@ -8,6 +8,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "dialogs/pages/securitywidget.h"
 #include "editor/itemdialogs.h"
 #include "gallery/imagelibrarydialog.h"
@@ -121,11 +122,10 @@ void moveTrackGeneral::on_maxAddr_btn_clicked() { DialogKit::enterAddress(&m_max
 
 void moveTrackGeneral::on_btn_picture_clicked()
 {
-    const QString path = VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&m_project),
-                                                  tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
+    const QString path = ButtonDialogs::choosePicture(this, tr("打开文件"), &m_project,
+                                                      tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
     if (path.isEmpty())
         return;
-    DialogKit::pictureChosen(path);
     if (!QPixmap(path).isNull()) {
         m_picture.nKind = 0;
         m_picture.sPath = path;
@@ -258,9 +258,8 @@ void moveTrackDlg::on_m_okBtn_clicked()
     if (!m_generalPage->savePage(m_attr))
         return;
     m_previewItem->setAttributes(m_attr);
-    if (!m_securityPage->savePage())
+    if (!ButtonDialogs::saveSecurity(m_securityPage, m_previewItem))
         return;
-    m_previewItem->setSecurityInfo(m_securityPage->securityInfo());
     QDialog::accept();
 }
 
@@ -270,10 +269,5 @@ void moveTrackDlg::on_m_helpBtn_clicked() { HelpRequest::show(this, 50); }
 
 void moveTrackDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(KIND_MOVING_TRACK, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        moveTrackDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.previewItem()->Clone();
-    });
+    ItemDialogs::setModalControlDialog<moveTrackDlg>(KIND_MOVING_TRACK);
 }

@@ -65,6 +65,8 @@ public:
 
     // The control shown in the preview; after Accepted the caller takes a copy of it.
     moveTrackItem *previewItem() const { return m_previewItem; }
+    // A copy of the previewed control, which stays with the dialog.
+    QGraphicsItem *takeResult() const { return m_previewItem->Clone(); }
     moveTrackGeneral *generalPage() const { return m_generalPage; }
     SecurityWidget *securityPage() const { return m_securityPage; }
 

@@ -6,6 +6,7 @@
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "gallery/imagelibrarydialog.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
@@ -363,11 +364,10 @@ void ExteriorWidget::on_btn_no_clicked()
 
 void ExteriorWidget::on_btn_picture_clicked()
 {
-    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&project),
-                                                  QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
+    const QString file = ButtonDialogs::choosePicture(this, tr("打开文件"), &project,
+                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
     if (file.isEmpty())
         return;
-    DialogKit::pictureChosen(file);
     if (!QImage(file).isNull())
         takePicture(0, file);
     // The studio's vector pictures are SVG under their own suffix.

@@ -7,6 +7,7 @@
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/pages/bitwidget.h"
+#include "dialogs/pages/buttondialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/pages/functionwdiget.h"
 #include "dialogs/pages/monitorwidget.h"
@@ -119,11 +120,7 @@ SwitchDlg::~SwitchDlg() { delete ui; }
 
 QGraphicsItem *SwitchDlg::takeResult()
 {
-    QGraphicsItem *item = previewItem;
-    if (item)
-        previewScene->removeItem(item);
-    previewItem = nullptr;
-    return item;
+    return ButtonDialogs::takePreview(previewScene, previewItem);
 }
 
 int SwitchDlg::functionType() const { return ui->buttonGroup->checkedId(); }
@@ -379,11 +376,8 @@ void SwitchDlg::accept()
     }
 
     control->bCloudUpload = ui->check_cloud->isChecked();
-    control->bUseMacro = ui->check_macro_down->isChecked();
-    if (control->bUseMacro) {
-        control->sMacroName = ui->comboBox_macroIndex->currentText();
-        control->sMacroEntry = QStringLiteral("MACRO_MAIN");
-    }
+    ButtonDialogs::saveMacro(ui->check_macro_down->isChecked(), ui->comboBox_macroIndex->currentText(),
+                             &control->bUseMacro, &control->sMacroName, &control->sMacroEntry);
 
     if (!monitorPage->savePage())
         return;
@@ -395,20 +389,12 @@ void SwitchDlg::accept()
     control->nCurrentLanguage = exteriorPage->currentLanguage();
     control->nLanguageCount = exteriorPage->languageCount();
 
-    if (securityPage) {
-        if (!securityPage->savePage())
-            return;
-        control->setSecurityInfo(securityPage->securityInfo());
-    }
+    if (!ButtonDialogs::saveSecurity(securityPage, control))
+        return;
     QDialog::accept();
 }
 
 void SwitchDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(KIND_SWITCH, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        SwitchDlg dialog(item, project, parent);
-        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-            return nullptr;
-        return dialog.takeResult();
-    });
+    ItemDialogs::setModalControlDialog<SwitchDlg>(KIND_SWITCH);
 }
