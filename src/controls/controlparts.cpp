@@ -86,13 +86,6 @@ QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name)
     return nullptr;
 }
 
-quint32 recordColor(const QColor &color)
-{
-    if (!color.isValid())
-        return 0;
-    return quint32(color.blue()) * 65536u + quint32(color.green()) * 256u + quint32(color.red());
-}
-
 quint32 low16(double value) { return quint32(quint16(int(value + 0.5))); }
 
 QByteArray wholeCharField(const QString &text, int width)

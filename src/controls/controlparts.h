@@ -23,8 +23,6 @@ void ensurePicturePart(QItemGroup *control);
 void replacePicturePart(QItemGroup *control, QGraphicsItem *picture);
 // The first child whose item name is name, or null.
 QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name);
-// Blue x 65536 + green x 256 + red; an invalid colour is 0.
-quint32 recordColor(const QColor &color);
 // Low 16 bits of value + 0.5 truncated, as the records' geometry keeps it.
 quint32 low16(double value);
 // The text in GB2312 cut to at most width bytes without splitting a character, padded with

@@ -97,9 +97,7 @@ QByteArray QVisableItem::compileHeader(const ControlContext &project, int contro
     r.putI32(CTL_SHOW_BIT_STATE, m_security.nShowBitState);
     r.putI32(CTL_SHOW_LEVEL, m_security.nShowLevel);
 
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr touch, notice, show;
     m_security.addrTouch.compile(touch, use, project.addresses());
     m_security.addrNotice.compile(notice, use, project.addresses());

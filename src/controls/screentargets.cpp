@@ -5,6 +5,7 @@
 #include "core/systemsettings.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
+#include "items/vtlitemdata.h"
 
 namespace ScreenTargets {
 
@@ -129,7 +130,7 @@ QString describe(const QGraphicsItem *control)
 {
     auto *group = qgraphicsitem_cast<const QItemGroup *>(control);
     QString text = group ? group->typeName() : QString();
-    const QStringList list = control ? control->data(66537).toStringList() : QStringList();
+    const QStringList list = control ? control->data(VtlItemData::Addresses).toStringList() : QStringList();
     if (list.size() >= 20 && !list.at(19).isEmpty())
         text += QStringLiteral(" ") + list.at(19);
     return text;

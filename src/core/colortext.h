@@ -11,7 +11,8 @@ namespace ColorText {
 QString colorToString(const QColor &color);
 // Fewer than three parts give opaque black; a part that is not a number counts as 0.
 QColor stringToColor(const QString &text);
-// A colour as the panel reads it from a compiled record: 0x00BBGGRR.
+// A colour as the panel reads it from a compiled record: 0x00BBGGRR; an invalid colour is 0
+// (Qt gives it no components).
 inline quint32 panelColor(const QColor &c)
 {
     return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());

@@ -40,6 +40,15 @@ struct AddrUseInfo
     qint32 nDataCode = 0;
 };
 
+// A screen control's use (kind 1) of an address it compiles, with the data code the poll keeps.
+inline AddrUseInfo controlAddrUse(int dataCode = 8)
+{
+    AddrUseInfo use;
+    use.nUseKind = 1;
+    use.nDataCode = dataCode;
+    return use;
+}
+
 // One compiled PLC address as the project compiler polls it; the same 20-byte record is
 // what the address library's conversions and read blocks are given in.
 struct PlcAddrTableEntry

@@ -1,6 +1,7 @@
 #include "items/controlids.h"
 
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 
 #include <QGraphicsItem>
 #include <QHash>
@@ -45,7 +46,7 @@ QString familyPrefix(const QGraphicsItem *item)
 
 QString id(const QGraphicsItem *item)
 {
-    return item ? idInList(item->data(66537).toStringList()) : QString();
+    return item ? idInList(item->data(VtlItemData::Addresses).toStringList()) : QString();
 }
 
 QString idInList(const QStringList &addresses)
@@ -58,12 +59,12 @@ void setIdOnBare(QGraphicsItem *item, const QString &text)
     // An item read from a stream holds no list: it gets one of the list's size at once.
     QStringList list(kIdListSize);
     list[kIdEntry] = text;
-    item->setData(66537, list);
+    item->setData(VtlItemData::Addresses, list);
 }
 
 void setId(QGraphicsItem *item, const QString &text)
 {
-    QVariant data = item->data(66537);
+    QVariant data = item->data(VtlItemData::Addresses);
     if (!data.isValid()) {
         setIdOnBare(item, text);
         return;
@@ -71,11 +72,11 @@ void setId(QGraphicsItem *item, const QString &text)
     QStringList list = data.toStringList();
     // The item's table lets go of its copy first, so the list changes in place.
     data.clear();
-    item->setData(66537, QVariant());
+    item->setData(VtlItemData::Addresses, QVariant());
     while (list.size() < kIdListSize)
         list.append(QString());
     list[kIdEntry] = text;
-    item->setData(66537, list);
+    item->setData(VtlItemData::Addresses, list);
 }
 
 QString renewalPrefix(const QGraphicsItem *item)
@@ -159,7 +160,7 @@ QList<QGraphicsItem *> leaves(QGraphicsItem *item)
 {
     if (!item)
         return {};
-    if (item->data(66536).toInt() != KIND_USER_GROUP)
+    if (item->data(VtlItemData::Kind).toInt() != KIND_USER_GROUP)
         return {item};
     QList<QGraphicsItem *> out;
     for (QGraphicsItem *child : item->childItems())

@@ -7,8 +7,9 @@
 
 class QGraphicsItem;
 
-// A panel control's ID text ("SB0003"): entry 19 of its attribute list (item data 66537), a
-// family prefix of two letters and a number of at least four digits, unique in the project.
+// A panel control's ID text ("SB0003"): entry 19 of its attribute list (item data
+// VtlItemData::Addresses), a family prefix of two letters and a number of at least four
+// digits, unique in the project.
 // The item streams do not carry the list, so an open numbers the controls again.
 namespace ControlIds {
 

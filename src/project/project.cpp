@@ -7,6 +7,7 @@
 #include "core/projectinfo.h"
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
 
 #include <QUndoStack>
 #include "format/itemkinds.h"
@@ -20,7 +21,7 @@ void collectItemIds(QGraphicsItem *item, QList<int> &ids, int &maximum)
         ids.append(base->itemId);
         maximum = qMax(maximum, base->itemId);
     }
-    if (item->data(66536).toInt() == KIND_USER_GROUP) {
+    if (item->data(VtlItemData::Kind).toInt() == KIND_USER_GROUP) {
         const QList<QGraphicsItem *> members = item->childItems();
         for (QGraphicsItem *member : members)
             collectItemIds(member, ids, maximum);

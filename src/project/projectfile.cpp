@@ -28,6 +28,7 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "project/project.h"
 #include "project/projectcontext.h"
 #include "project/qfilepassworddlg.h"
@@ -205,7 +206,7 @@ public:
         QSet<const QGraphicsItem *> listed, holding;
         QList<QGraphicsItem *> numbered;
         for (QGraphicsItem *item : scene->unsortedItems()) {
-            const QVariant list = item->data(66537);
+            const QVariant list = item->data(VtlItemData::Addresses);
             if (!list.isValid())
                 continue;
             listed.insert(item);

@@ -236,7 +236,7 @@ bool DownLoadDlg::startDownload()
             return false;
         resetLog();
         serial->setComPort(ui->Port_Com->currentIndex());
-        serial->setParams(0, QString());
+        serial->prepareRun();
         serial->start();
         return true;
     }
@@ -249,7 +249,7 @@ bool DownLoadDlg::startDownload()
     if (!settingsCompiled())
         return false;
     resetLog();
-    usb->setParams(0, QString());
+    usb->prepareRun();
     usb->start();
     return true;
 }

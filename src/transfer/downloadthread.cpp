@@ -12,10 +12,8 @@ DownloadThread::DownloadThread(const TransferHooks &hooks, QObject *parent)
     QFile::remove(proj.path(TransferFiles::packedProject()));
 }
 
-void DownloadThread::setParams(int mode, const QString &folder)
+void DownloadThread::prepareRun()
 {
-    runMode = mode;
-    runFolder = folder;
     proj = hooks.downloadProject();
     stopFlag.storeRelaxed(0);
 }

@@ -18,8 +18,8 @@ public:
     // a new download thread throws it away.
     explicit DownloadThread(const TransferHooks &hooks = {}, QObject *parent = nullptr);
 
-    // Stores the run parameters and takes the open project for the next run.
-    void setParams(int mode, const QString &folder);
+    // Takes the open project for the next run and clears a stop asked of the last one.
+    void prepareRun();
     void setProject(const DownloadProject &project) { proj = project; }
     const DownloadProject &project() const override { return proj; }
 
@@ -50,8 +50,4 @@ protected:
     const LangPick pick{nullptr, &proj.englishUi};
     QAtomicInt stopFlag;
     QAtomicInt lastOutcome;
-
-private:
-    int runMode = 0;
-    QString runFolder;
 };

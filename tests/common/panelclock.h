@@ -1,6 +1,6 @@
 #pragma once
-// The headless panel's clock: it runs with the kernel's virtual milliseconds, from 10:00:00 on
-// a fixed day, so what a test sees stamped is the same in every run.
+// The headless panel's clock: it counts a second every 1000 kernel ticks of virtual time, from
+// 10:00:00 on a fixed day, so what a test sees stamped is the same in every run.
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_startup.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Internal addresses as a test names them.
+// Internal and PLC addresses as a test names them.
 #include "core/plcaddress.h"
 
 #include <QString>
@@ -25,6 +25,19 @@ inline PlcAddress bit(int n)
     PlcAddress a;
     a.sAddrNum = QString::number(n);
     a.sShowAddr = QStringLiteral("LB%1").arg(n);
+    return a;
+}
+
+// One word Dn of the device on link 1 (AddrFixture::standardLinks names it PLC1).
+inline PlcAddress plcWord(int n, const QString &device = QStringLiteral("PLC1"))
+{
+    PlcAddress a;
+    a.nConnect = 1;
+    a.sConnectName = device;
+    a.sRegName = QStringLiteral("D");
+    a.sAddrNum = QString::number(n);
+    a.nLength = 1;
+    a.rebuildShowAddr();
     return a;
 }
 

@@ -213,16 +213,7 @@ void TestDataDisplay::theInputAddressIsWrittenNotPolled()
     context.links = AddrFixture::standardLinks();
     LocalControlContext project;
     project.addressContext = &context;
-    auto plc = [](int n) {
-        PlcAddress a;
-        a.nConnect = 1;
-        a.sConnectName = "PLC1";
-        a.sRegName = "D";
-        a.sAddrNum = QString::number(n);
-        a.nLength = 1;
-        a.rebuildShowAddr();
-        return a;
-    };
+    const auto plc = [](int n) { return TestAddress::plcWord(n); };
     std::unique_ptr<DataDisplayItem> d(display(mode));
     if (mode == 0) {
         d->numeric.addrMonitor = plc(10);

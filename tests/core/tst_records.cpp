@@ -26,6 +26,7 @@ private slots:
     void stringToColor_data();
     void stringToColor();
     void colorToStringDropsAlpha();
+    void panelColorPacksRedLow();
     void swatchColor_data();
     void swatchColor();
     void fillPatternCombo();
@@ -266,6 +267,16 @@ void TestRecords::colorToStringDropsAlpha()
 {
     QCOMPARE(ColorText::colorToString(QColor(0, 0, 255, 128)), QStringLiteral("0+0+255"));
     QCOMPARE(ColorText::colorToString(QColor(255, 255, 255)), QStringLiteral("255+255+255"));
+}
+
+// Every control's compiled colours go through this one packing, an unreadable colour text too.
+void TestRecords::panelColorPacksRedLow()
+{
+    QCOMPARE(ColorText::panelColor(QColor(0x12, 0x34, 0x56)), 0x563412u);
+    QCOMPARE(ColorText::panelColor(QColor(255, 254, 253, 7)), 0xFDFEFFu);
+    QCOMPARE(ColorText::panelColor(QColor()), 0u);
+    QCOMPARE(ColorText::panelColor(ColorText::stringToColor(QStringLiteral("-1+2+3"))), 0u);
+    QCOMPARE(ColorText::panelColor(ColorText::stringToColor(QStringLiteral("1+2+300"))), 0u);
 }
 
 // A colour button's colour read back from its style sheet: as the swatch writes it, and as

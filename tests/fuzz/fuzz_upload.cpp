@@ -16,13 +16,6 @@ const char *const FuzzTarget::name = "upload";
 
 namespace {
 
-QByteArray tagBlock(const char *tag)
-{
-    QByteArray block(VTL_XFER_BLOCK_SIZE, '\0');
-    block.replace(0, VTL_XFER_TAG_LEN, QByteArray(tag, VTL_XFER_TAG_LEN));
-    return block;
-}
-
 QByteArray shortArchive()
 {
     QByteArray stream(4, '\0');
@@ -41,8 +34,8 @@ public:
 
 QList<QByteArray> FuzzTarget::seeds()
 {
-    const QByteArray none = tagBlock(VTL_XFER_NO_PASSWORD);
-    const QByteArray asks = tagBlock(VTL_XFER_NEED_PASSWORD);
+    const QByteArray none = FakePanel::tagBlock(VTL_XFER_NO_PASSWORD);
+    const QByteArray asks = FakePanel::tagBlock(VTL_XFER_NEED_PASSWORD);
     const QByteArray whole = FakePanel::archiveStream(QByteArray("an archive of a few bytes, not a block's worth"));
     return {none + whole, asks + asks + none + whole, none + shortArchive(), asks, none + FakePanel::archiveStream({})};
 }

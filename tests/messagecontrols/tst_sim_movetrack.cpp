@@ -1,6 +1,7 @@
 // A moving track made by its dialog, compiled, and touched in the runtime (virtual time):
 // the place touched along the track becomes the value in its word.
 #include "compiler/compilefixture.h"
+#include "common/panelpixels.h"
 #include "common/testmain.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "dialogs/movetrack/movetrackdlg.h"
@@ -139,7 +140,7 @@ void TstSimMoveTrack::markerStandsAtItsWord()
     const auto left = [&]() {
         for (int x = box.left(); x < box.left() + box.width() + 240 && x < rt.display.W; ++x)
             for (int y = box.top(); y <= box.bottom(); ++y)
-                if (rt.display.frame_buffer[y * rt.display.W + x] != ground)
+                if (PanelPixels::fb(x, y) != ground)
                     return x;
         return -1;
     };

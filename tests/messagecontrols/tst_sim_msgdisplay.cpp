@@ -1,6 +1,7 @@
 // A message display made by its dialog with its defaults (static text, scroll speed 5) shows the
 // text of its state in the runtime from the first screen on, before its word ever changes.
 #include "compiler/compilefixture.h"
+#include "common/panelpixels.h"
 #include "common/testmain.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
@@ -50,10 +51,7 @@ void TstSimMsgDisplay::staticTextShownAtOnce()
 
     // The default text colour is black; the display's own face is not.
     const uint32_t black = display_color_to_pixel(0);
-    int inked = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            inked += rt.display.frame_buffer[y * rt.display.W + x] == black;
+    const int inked = PanelPixels::count_pixels(box.left(), box.top(), box.right(), box.bottom(), black);
     QVERIFY2(inked > 5, qPrintable(QString::number(inked)));
     rt_reset();
 }

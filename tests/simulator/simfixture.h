@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/panelpixels.h"
 #include "format/addrpara.h"
 #include "format/alarmpara.h"
 #include "format/curve.h"
@@ -17,14 +18,8 @@
 #include "simulator/simtest.h"
 #include "simulator/studio_files.h"
 
-inline uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
-
-inline int count_pixels(int x0, int y0, int x1, int y1, uint32_t value) {
-  int n = 0;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) n += fb(x, y) == value;
-  return n;
-}
+using PanelPixels::count_pixels;
+using PanelPixels::fb;
 
 inline void put16(std::vector<uint8_t> &v, size_t at, uint16_t x) {
   v[at] = (uint8_t)x;

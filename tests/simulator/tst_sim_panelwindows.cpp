@@ -611,7 +611,9 @@ void calibrate_by_touches(int first_dx) {
     CHECK_EQ(rt.calib_window.step, i + 1);
   }
   CHECK(rt.calib_window.running == 0);
-  os_advance(800);  // the result shows for 1.2 s
+  os_advance(500);  // the result shows for 1.2 s (600 ticks)
+  CHECK(rt.calib_window.window != 0);
+  os_advance(300);
   CHECK_EQ(rt.calib_window.window, 0);
 }
 }  // namespace

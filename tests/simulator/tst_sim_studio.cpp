@@ -9,6 +9,7 @@
 // than the panel holds is refused by its compile, which names the count and the limit; the
 // user's project (common/userproject.h) polls each of its two PLC links on its own port.
 #include "common/panelfinger.h"
+#include "common/panelpixels.h"
 #include "compiler/compilefixture.h"
 #include "common/userprojectfixture.h"
 #include "common/gridcontrols.h"
@@ -79,7 +80,7 @@ private slots:
 
 namespace {
 
-uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+using PanelPixels::fb;
 
 QVector<uint32_t> area(int x, int y, int w, int h)
 {

@@ -78,7 +78,7 @@ bool downloadOnce(double *seconds, qint64 *bytes)
     f.panel.start();
     SerialDownLoadTrd thread;
     thread.setComPort(0);
-    thread.setParams(0, QString());
+    thread.prepareRun();
     thread.setProject(f.project());
     QElapsedTimer timer;
     timer.start();

@@ -211,6 +211,13 @@ QByteArray FakePanel::archiveStream(const QByteArray &archive)
     return stream;
 }
 
+QByteArray FakePanel::tagBlock(const char *tag)
+{
+    QByteArray block(VTL_XFER_BLOCK_SIZE, '\0');
+    block.replace(0, VTL_XFER_TAG_LEN, QByteArray(tag, VTL_XFER_TAG_LEN));
+    return block;
+}
+
 QByteArray FakePanel::payload(quint8 command) const
 {
     QByteArray all;

@@ -42,6 +42,8 @@ public:
     // The stream of a whole archive as a panel sends it: size, bytes, the end marker after
     // them and zero blocks up to the count the studio reads.
     static QByteArray archiveStream(const QByteArray &archive);
+    // A 32-byte reply that is only its tag (the upload's password answers).
+    static QByteArray tagBlock(const char *tag);
     // The fault hits the n-th block (from 1) with this command.
     void injectFault(Fault fault, quint8 command, int occurrence = 1);
     // Called as each block arrives, with its command and which of that command's blocks it is.

@@ -305,7 +305,7 @@ private slots:
             downloadTrd usb(hooks);
             connect(&usb, &downloadTrd::information, &usb, [&usbTexts](const QString &t) { usbTexts << t; },
                     Qt::DirectConnection);
-            usb.setParams(0, QString());
+            usb.prepareRun();
             usb.start();
             QVERIFY(usb.wait(60000));
             usbOutcome = usb.outcome();
@@ -340,7 +340,7 @@ private slots:
             connect(&serial, &SerialDownLoadTrd::information, &serial,
                     [&serialTexts](const QString &t) { serialTexts << t; }, Qt::DirectConnection);
             serial.setComPort(0);
-            serial.setParams(0, QString());
+            serial.prepareRun();
             serial.start();
             QVERIFY(serial.wait(60000));
             serialOutcome = serial.outcome();

@@ -63,7 +63,7 @@ Run download(const DownloadProject &project, const std::function<void(SerialDown
     QObject::connect(&thread, &SerialDownLoadTrd::signalProgress, &thread,
                      [&run](int value) { run.progress << value; }, Qt::DirectConnection);
     thread.setComPort(0);
-    thread.setParams(0, QString());
+    thread.prepareRun();
     thread.setProject(project);
     thread.start();
     // A hang would show here; every wait of the line is bounded.

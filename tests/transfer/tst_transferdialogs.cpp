@@ -47,12 +47,6 @@ QByteArray le32Transferdialogs(quint32 v)
     return b;
 }
 
-QByteArray tagBlock(const char *tag)
-{
-    QByteArray block(VTL_XFER_BLOCK_SIZE, '\0');
-    block.replace(0, VTL_XFER_TAG_LEN, QByteArray(tag, VTL_XFER_TAG_LEN));
-    return block;
-}
 
 // A USB panel that holds a project archive behind an upload password, or answers the
 // version query with a text.
@@ -74,7 +68,7 @@ public:
         writes << bytes;
         switch (quint8(bytes.at(VTL_XFER_OFF_CMD))) {
         case VTL_CMD_UPLOAD_PROJECT:
-            replies << tagBlock(password.isEmpty() ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
+            replies << FakePanel::tagBlock(password.isEmpty() ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
             if (password.isEmpty())
                 queueArchive();
             break;
@@ -82,7 +76,7 @@ public:
             QByteArray expected = password.left(VTL_XFER_PASSWORD_LEN);
             expected.append(QByteArray(VTL_XFER_PASSWORD_LEN - expected.size(), '\0'));
             const bool right = bytes.mid(18, VTL_XFER_PASSWORD_LEN) == expected;
-            replies << tagBlock(right ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
+            replies << FakePanel::tagBlock(right ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
             if (right)
                 queueArchive();
             break;
@@ -671,8 +665,8 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("lastText");
         QTest::addColumn<bool>("newUsb");     // the RMX entry: every block acknowledged
-        const QByteArray none = tagBlock(VTL_XFER_NO_PASSWORD);
-        const QByteArray asks = tagBlock(VTL_XFER_NEED_PASSWORD);
+        const QByteArray none = FakePanel::tagBlock(VTL_XFER_NO_PASSWORD);
+        const QByteArray asks = FakePanel::tagBlock(VTL_XFER_NEED_PASSWORD);
         const QByteArray archive = SerialFixture::bytes(700, 5);
         const QByteArray whole = FakePanel::archiveStream(archive);
         const QByteArray marker = QByteArray("CONFIGUREFINISH01234").leftJustified(32, '\0');
@@ -774,7 +768,7 @@ private slots:
         auto panel = std::make_shared<FakePanel>(true);
         panel->connectAfter = connectAfter;
         panel->readTimeoutMs = 1;
-        panel->uploadReplies = tagBlock(VTL_XFER_NO_PASSWORD) + FakePanel::archiveStream(SerialFixture::bytes(100, 3));
+        panel->uploadReplies = FakePanel::tagBlock(VTL_XFER_NO_PASSWORD) + FakePanel::archiveStream(SerialFixture::bytes(100, 3));
         UsbPanels usb(panel);
         UploadTrd thread;
         QStringList texts;

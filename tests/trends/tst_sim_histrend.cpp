@@ -6,6 +6,7 @@
 #include "common/testmain.h"
 #include "common/testaddress.h"
 #include "common/panelclock.h"
+#include "common/panelpixels.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -50,15 +51,11 @@ bool startPanel()
     return true;
 }
 
-uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+using PanelPixels::fb;
 
 int countOf(const QRect &r, uint32_t pixel)
 {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += fb(x, y) == pixel;
-    return n;
+    return PanelPixels::count_pixels(r.left(), r.top(), r.right(), r.bottom(), pixel);
 }
 
 // The row of the plot where most pixels of that colour lie; -1 when there are none.

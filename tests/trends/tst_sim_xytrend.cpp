@@ -1,6 +1,7 @@
 // An X-Y trend made by its dialog, compiled and run: the runtime draws nothing of the curve
 // until the trigger bit is on, then a line through the X-Y pairs read from internal words.
 #include "compiler/compilefixture.h"
+#include "common/panelpixels.h"
 #include "common/testmain.h"
 #include "controls/xytrend/xytrend.h"
 #include "dialogs/trend/xytrenddlg.h"
@@ -21,22 +22,18 @@ private slots:
 };
 
 namespace {
-uint32_t fbSimXytrend(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+using PanelPixels::fb;
 
 int countOfSimXytrend(const QRect &r, uint32_t pixel)
 {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += fbSimXytrend(x, y) == pixel;
-    return n;
+    return PanelPixels::count_pixels(r.left(), r.top(), r.right(), r.bottom(), pixel);
 }
 
 bool near(const QPoint &p, uint32_t pixel)
 {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (fbSimXytrend(p.x() + dx, p.y() + dy) == pixel)
+            if (fb(p.x() + dx, p.y() + dy) == pixel)
                 return true;
     return false;
 }

@@ -4,6 +4,7 @@
 #include "core/plcaddress.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "controllers/plc/addressusage.h"
 #include "controllers/plc/findactions.h"
 #include "project/project.h"
@@ -18,7 +19,7 @@ namespace {
 // The control's ID ("SB0001") is the 20th entry of its address list.
 QString controlIdFinditemsdlg(const QGraphicsItem *item)
 {
-    const QStringList list = item->data(66537).toStringList();
+    const QStringList list = item->data(VtlItemData::Addresses).toStringList();
     return list.size() >= 20 ? list.at(19) : QString();
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include "controls/controlparts.h"
 #include "controls/controlpicturefactory.h"
 #include "core/boundedread.h"
+#include "core/colortext.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
 #include "format/showpara.h"
@@ -116,10 +117,10 @@ QByteArray AlarmBar::compileRecord(const ControlContext &project, int controlInd
     r.putI32(CTL_ALARMBAR_Y, qint32(ControlParts::low16(box.y())));
     r.putI32(CTL_ALARMBAR_WIDTH, qint32(ControlParts::low16(box.width())));
     r.putI32(CTL_ALARMBAR_HEIGHT, qint32(ControlParts::low16(box.height())));
-    r.putI32(CTL_ALARMBAR_FRAME_COLOR, qint32(ControlParts::recordColor(frameColor)));
-    r.putI32(CTL_ALARMBAR_BACK_COLOR, qint32(ControlParts::recordColor(backColor)));
-    r.putI32(CTL_ALARMBAR_FORE_COLOR, qint32(ControlParts::recordColor(foreColor)));
-    r.putI32(CTL_ALARMBAR_TEXT_COLOR, qint32(ControlParts::recordColor(textColor)));
+    r.putI32(CTL_ALARMBAR_FRAME_COLOR, qint32(ColorText::panelColor(frameColor)));
+    r.putI32(CTL_ALARMBAR_BACK_COLOR, qint32(ColorText::panelColor(backColor)));
+    r.putI32(CTL_ALARMBAR_FORE_COLOR, qint32(ColorText::panelColor(foreColor)));
+    r.putI32(CTL_ALARMBAR_TEXT_COLOR, qint32(ColorText::panelColor(textColor)));
     r.putI32(CTL_ALARMBAR_FONT_SIZE, fontSize);
     r.putI32(CTL_ALARMBAR_SPEED, speed);
     r.putI32(CTL_ALARMBAR_DIRECTION, direction);

@@ -9,6 +9,7 @@
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/boundedread.h"
+#include "core/colortext.h"
 #include "core/gbtext.h"
 #include "core/lebuffer.h"
 #include "format/showpara.h"
@@ -146,12 +147,12 @@ QByteArray AlarmTableItem::compileTable(const ControlContext &project, int contr
     r.putI32(CTL_ALARM_ROWS_HEIGHT, qint32(quint16(H - rowHeight)));
     r.putU8(CTL_ALARM_SHOW_TIME, info.showTime ? 1 : 0);
     r.putU8(CTL_ALARM_SHOW_DATE, info.showDate ? 1 : 0);
-    r.putI32(CTL_ALARM_FRAME_COLOR, qint32(ControlParts::recordColor(info.frameColor)));
+    r.putI32(CTL_ALARM_FRAME_COLOR, qint32(ColorText::panelColor(info.frameColor)));
     r.putI32(CTL_ALARM_FONT_SIZE, info.fontSize);
-    r.putI32(CTL_ALARM_TEXT_COLOR, qint32(ControlParts::recordColor(info.textColor)));
+    r.putI32(CTL_ALARM_TEXT_COLOR, qint32(ColorText::panelColor(info.textColor)));
     r.putI32(CTL_ALARM_ROW_COUNT, info.rowCount);
-    r.putI32(CTL_ALARM_TITLE_BACK, qint32(ControlParts::recordColor(info.titleBackColor)));
-    r.putI32(CTL_ALARM_TITLE_TEXT, qint32(ControlParts::recordColor(info.titleTextColor)));
+    r.putI32(CTL_ALARM_TITLE_BACK, qint32(ColorText::panelColor(info.titleBackColor)));
+    r.putI32(CTL_ALARM_TITLE_TEXT, qint32(ColorText::panelColor(info.titleTextColor)));
     if (!info.texts.isEmpty()) {
         const AlarmTextInfo &t = info.texts.at(0);
         r.putBytes(CTL_ALARM_TIME_HEADER, GbText::fixedField(t.timeText, CTL_ALARM_HEADER_SIZE));

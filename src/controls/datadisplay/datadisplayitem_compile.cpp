@@ -12,14 +12,6 @@
 
 namespace {
 
-AddrUseInfo useOfDatadisplayitemcompile(int dataCode)
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = dataCode;
-    return use;
-}
-
 quint32 packed(const QString &colorText)
 {
     return ColorText::panelColor(ColorText::stringToColor(colorText));
@@ -75,15 +67,15 @@ QByteArray DataDisplayItem::compileRecord(const ControlContext &project, int con
         if (!p.bInputSameAsMonitor && p.bAllowInput)
             p.addrInput.nLength = 1;
         compiled_addr monitor, high, low, inputMax, inputMin, write;
-        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8), project.addresses());
-        p.addrHighLimit.compile(high, useOfDatadisplayitemcompile(8), project.addresses());
-        p.addrLowLimit.compile(low, useOfDatadisplayitemcompile(8), project.addresses());
-        p.addrInputMax.compile(inputMax, useOfDatadisplayitemcompile(8), project.addresses());
-        p.addrInputMin.compile(inputMin, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrMonitor.compile(monitor, controlAddrUse(8), project.addresses());
+        p.addrHighLimit.compile(high, controlAddrUse(8), project.addresses());
+        p.addrLowLimit.compile(low, controlAddrUse(8), project.addresses());
+        p.addrInputMax.compile(inputMax, controlAddrUse(8), project.addresses());
+        p.addrInputMin.compile(inputMin, controlAddrUse(8), project.addresses());
         if (p.bInputSameAsMonitor)
             write = monitor;
         else if (p.bAllowInput)
-            p.addrInput.compile(write, useOfDatadisplayitemcompile(1), project.addresses());
+            p.addrInput.compile(write, controlAddrUse(1), project.addresses());
         write[CADDR_FLAG] = 1;
 
         r.putI16(CTL_NUM_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
@@ -128,10 +120,10 @@ QByteArray DataDisplayItem::compileRecord(const ControlContext &project, int con
         if (!p.bInputSameAsMonitor)
             p.addrInput.nLength = p.addrMonitor.nLength;
         compiled_addr monitor, reserved, write;
-        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8), project.addresses());
-        p.addrReserved.compile(reserved, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrMonitor.compile(monitor, controlAddrUse(8), project.addresses());
+        p.addrReserved.compile(reserved, controlAddrUse(8), project.addresses());
         if (p.bAllowInput)
-            p.addrInput.compile(write, useOfDatadisplayitemcompile(1), project.addresses());
+            p.addrInput.compile(write, controlAddrUse(1), project.addresses());
         r.putI16(CTL_ASCII_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
         r.putU8(CTL_ASCII_3D, p.b3DEffect);
         r.putU8(CTL_ASCII_INPUT, p.bAllowInput);

@@ -4,6 +4,7 @@
 #include "core/controlcontext.h"
 
 #include "controls/controlparts.h"
+#include "core/colortext.h"
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/controlpara.h"
@@ -12,9 +13,7 @@
 QByteArray DropDownListItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     wordAddress.nLength = registersOf(dataType);
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr word;
     wordAddress.compile(word, use, project.addresses());
 
@@ -27,8 +26,8 @@ QByteArray DropDownListItem::compileRecord(const ControlContext &project, int co
     r.putAddr(CTL_DROP_WORD_ADDR, word);
     const int count = qMin(int(states.size()), kMaxStates);
     r.putI32(CTL_DROP_STATE_COUNT, qMin(stateCount, qint32(count)));
-    r.putI32(CTL_DROP_BACK_COLOR, qint32(ControlParts::recordColor(backColor)));
-    r.putI32(CTL_DROP_TEXT_COLOR, qint32(ControlParts::recordColor(textColor)));
+    r.putI32(CTL_DROP_BACK_COLOR, qint32(ColorText::panelColor(backColor)));
+    r.putI32(CTL_DROP_TEXT_COLOR, qint32(ColorText::panelColor(textColor)));
     r.putI32(CTL_DROP_FONT_SIZE, style.fontSize);
     r.putI16(CTL_DROP_ALIGNMENT, style.alignment);
     for (int i = 0; i < count; ++i) {

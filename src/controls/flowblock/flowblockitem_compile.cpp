@@ -15,9 +15,7 @@ QByteArray FlowBlockItem::compileRecord(const ControlContext &project, int contr
     r.putI16(CTL_FLOW_ORIENTATION, s.params.orientation);
     r.putI16(CTL_FLOW_DIRECTION, s.params.direction);
     r.putI16(CTL_FLOW_SPEED, s.params.speed);
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr trigger;
     s.params.triggerAddress.compile(trigger, use, project.addresses());
     r.putAddr(CTL_FLOW_TRIGGER_ADDR, trigger);

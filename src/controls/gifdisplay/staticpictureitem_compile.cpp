@@ -16,9 +16,7 @@ QByteArray QStaticPictureItem::compileRecord(const ControlContext &project, int 
     r.putI32(CTL_GIF_FRAMES, gifFrameCount());
     r.putI16(CTL_GIF_BIT_CONTROL, para.bitControl);
     r.putI16(CTL_GIF_VALID_STATE, para.validState);
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr control;
     para.controlAddress.compile(control, use, project.addresses());
     r.putAddr(CTL_GIF_CONTROL_ADDR, control);

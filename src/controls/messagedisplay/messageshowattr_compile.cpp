@@ -9,6 +9,7 @@
 #include "controls/controlcontext.h"
 #include "controls/controlparts.h"
 #include "core/apppaths.h"
+#include "core/colortext.h"
 #include "core/compiledaddr.h"
 #include "core/filewrite.h"
 #include "core/globals.h"
@@ -54,9 +55,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlContext &project, int co
     r.putI32(CTL_MSG_TEXT_W, qint32(ControlParts::low16(t.width())));
     r.putI32(CTL_MSG_TEXT_H, qint32(ControlParts::low16(t.height())));
     monitorAddress.nLength = b32Bit ? 2 : 1;
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr monitor;
     monitorAddress.compile(monitor, use, project.addresses());
     // The address compile leaves the word count to its user, and the panel reads one word
@@ -75,7 +74,7 @@ QByteArray QMessageShowAttr::compileRecord(const ControlContext &project, int co
             const QVector<MessageTextRecord> &texts = states.at(s).texts;
             if (l >= texts.size())
                 continue;
-            b.putI32(at + MSG_ENTRY_COLOR, qint32(ControlParts::recordColor(texts.at(l).fontColor)));
+            b.putI32(at + MSG_ENTRY_COLOR, qint32(ColorText::panelColor(texts.at(l).fontColor)));
             b.putBytes(at + MSG_ENTRY_TEXT, panelText(texts.at(l).sText, MSG_ENTRY_TEXT_SIZE));
         }
     }

@@ -15,9 +15,7 @@ QByteArray ImageItem::compileRecord(const ControlContext &project, int controlIn
     r.putI16(CTL_PICTURE_CONDITION, switchCondition);
     r.putI16(CTL_PICTURE_COUNT, displayMode == 0 ? 1 : stateCount);
     r.putI16(CTL_PICTURE_INTERVAL, switchInterval);
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr monitor;
     monitorAddress.compile(monitor, use, project.addresses());
     r.putAddr(CTL_PICTURE_MONITOR_ADDR, monitor);

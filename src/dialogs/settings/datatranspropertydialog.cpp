@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/reciperecords.h"
 #include "dialogs/dialogkit.h"
+#include "format/compiledaddr.h"
 #include "plc/addresstext.h"
 
 #include <QButtonGroup>
@@ -102,7 +103,7 @@ void DataTransPropertyDialog::accept()
                                        .arg(n)
                                        .arg(run.address.sRegName.toUpper())
                                        .arg(last)
-                                       .arg(4095));
+                                       .arg(INTERNAL_LAST));
         run.edit->setFocus(Qt::OtherFocusReason);
         run.edit->selectAll();
         return;

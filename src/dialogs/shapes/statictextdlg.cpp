@@ -4,6 +4,7 @@
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "dialogs/dialogkit.h"
+#include "items/vtlitemdata.h"
 #include "project/project.h"
 #include "ui_statictextdlg.h"
 
@@ -147,7 +148,7 @@ void StaticTextDlg::loadFromItem(StaticTextItem *item)
         loadDefaults();
         return;
     }
-    const QString name = item->data(66535).toString();
+    const QString name = item->data(VtlItemData::Name).toString();
     const int languages = int(TxtProperty.size());
     if (item->textParams().nLanguageCount != languages) {
         StaticTextParams p = item->textParams();

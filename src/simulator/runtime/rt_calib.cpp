@@ -63,7 +63,7 @@ void finish() {
     show_result("Calibration_Failed");
   }
   gui_win_select(old);
-  c.close_at = os_time_get() + 600;
+  c.close_at = os_time_get() + OS_MS(1200);
 }
 
 void calib_cb(gui_message *m) {

@@ -59,20 +59,20 @@ struct timed {
   int byte;
   const char *title;
   const char *text;
-  uint32_t ticks;
+  uint32_t ms;  // how long the message stays up
 };
 
 const timed kTimed[] = {
-    {WR_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 3000},
-    {WR_ALARM_EXPORT_DONE, "Export Alarm Data", "Exporting Finish!!!", 1000},
-    {WR_ALARM_EXPORT_ERROR, "Export Alarm Data", "Exporting Error!!!", 1000},
-    {53, "ImportRecipe", "Finished!", 1000},
-    {51, "ImportRecipe", "No U-Disc", 1000},
-    {52, "ImportRecipe", "No CSV file", 1000},
-    {56, "ExportRecipe", "No U-Disc", 1000},
-    {58, "ExportRecipe", "Finished!", 1000},
-    {55, "ExportRecipe", "File create error!", 1000},
-    {57, "ExportRecipe", "No recipe in HMI!", 1000},
+    {WR_VERSION, "\nCurrent Version:\n", "\n2018-11-14", 6000},
+    {WR_ALARM_EXPORT_DONE, "Export Alarm Data", "Exporting Finish!!!", 2000},
+    {WR_ALARM_EXPORT_ERROR, "Export Alarm Data", "Exporting Error!!!", 2000},
+    {53, "ImportRecipe", "Finished!", 2000},
+    {51, "ImportRecipe", "No U-Disc", 2000},
+    {52, "ImportRecipe", "No CSV file", 2000},
+    {56, "ExportRecipe", "No U-Disc", 2000},
+    {58, "ExportRecipe", "Finished!", 2000},
+    {55, "ExportRecipe", "File create error!", 2000},
+    {57, "ExportRecipe", "No recipe in HMI!", 2000},
 };
 
 // Each line of a text centred on x.
@@ -176,7 +176,7 @@ int message_timed(int request_byte) {
     M().message_title = t.title;
     M().message_text = t.text;
     message_window_show();
-    os_time_dly(t.ticks);
+    os_time_dly(OS_MS(t.ms));
     message_window_close();
     return 1;
   }

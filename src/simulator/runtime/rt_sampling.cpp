@@ -296,6 +296,6 @@ void sampling_round(void) {
 void sampling_task(void *) {
   for (;;) {
     sampling_round();
-    os_time_dly(SAMPLING_ROUND_TICKS);
+    os_time_dly(OS_MS(SAMPLING_ROUND_MS));
   }
 }

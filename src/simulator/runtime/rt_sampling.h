@@ -4,7 +4,9 @@
 #pragma once
 #include <stdint.h>
 
-enum { SAMPLING_ROUND_TICKS = 100 };  // 200 ms of 2 ms ticks
+#include "simulator/kernel/os_kernel.h"
+
+enum { SAMPLING_ROUND_MS = 200, SAMPLING_ROUND_TICKS = SAMPLING_ROUND_MS / OS_TICK_MS };
 
 struct sampling_state {
   uint16_t recipe_seen;
