@@ -15,6 +15,8 @@
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/itemtextlist.h"
+#include "items/qarcitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
@@ -146,8 +148,8 @@ void cloneStateParts(QItemGroup *source, QItemGroup *copy, bool withGroups)
                 part = p->Clone();
         } else if (auto *group = withGroups ? dynamic_cast<QItemGroup *>(child) : nullptr) {
             part = group->Clone();
-        } else if ((type >= QGraphicsItem::UserType + 15 && type <= QGraphicsItem::UserType + 20)
-                   || (type >= QGraphicsItem::UserType + 22 && type <= QGraphicsItem::UserType + 27)) {
+        } else if ((type >= QRectItem::Type && type <= QFreeLineItem::Type)
+                   || (type >= QSimpleTextItem::Type && type <= QArcItem::Type)) {
             if (auto *drawn = dynamic_cast<VtlDrawItemBase *>(child))
                 part = drawn->Clone();
         }
@@ -342,14 +344,6 @@ bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates)
         m->customValues.append(value);
     }
     return true;
-}
-
-AddrUseInfo writeUse(int dataCode)
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = dataCode;
-    return use;
 }
 
 int wordRegisters(int dataType)

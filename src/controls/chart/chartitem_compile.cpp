@@ -19,14 +19,6 @@
 
 namespace {
 
-AddrUseInfo monitorUseChartitemcompile()
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
-    return use;
-}
-
 qint32 packedChartitemcompile(const QColor &c) { return qint32(ColorText::panelColor(c)); }
 qint32 packedChartitemcompile(const QString &text) { return packedChartitemcompile(ColorText::stringToColor(text)); }
 
@@ -146,9 +138,9 @@ QByteArray ChartItem::compileRecord(const ControlContext &project, int controlIn
             p.addrSourceMax.nLength = p.addrMonitor.nLength;
             p.addrSourceMin.nLength = p.addrMonitor.nLength;
         }
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
-        p.addrSourceMax.compile(sourceMax, monitorUseChartitemcompile(), project.addresses());
-        p.addrSourceMin.compile(sourceMin, monitorUseChartitemcompile(), project.addresses());
+        p.addrMonitor.compile(monitor, controlAddrUse(), project.addresses());
+        p.addrSourceMax.compile(sourceMax, controlAddrUse(), project.addresses());
+        p.addrSourceMin.compile(sourceMin, controlAddrUse(), project.addresses());
         r.putU8(CTL_BAR_TWO_POLES, p.bTwoPoles);
         r.putI16(CTL_BAR_DATA_TYPE, p.nDataType);
         r.putI16(CTL_BAR_RANGE_SOURCE, p.nRangeSource);
@@ -168,7 +160,7 @@ QByteArray ChartItem::compileRecord(const ControlContext &project, int controlIn
     case CHART_TYPE_METER: {
         MeterParams &p = meter;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
+        p.addrMonitor.compile(monitor, controlAddrUse(), project.addresses());
         QGraphicsItem *dialItem = childNamed(this, QStringLiteral("mMeterCircle"), false);
         const QRectF dial = dialItem ? dialItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_METER_DATA_TYPE, p.nDataType);
@@ -191,7 +183,7 @@ QByteArray ChartItem::compileRecord(const ControlContext &project, int controlIn
             break;
         DonutParams &p = donut;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
+        p.addrMonitor.compile(monitor, controlAddrUse(), project.addresses());
         QGraphicsItem *ringItem = childNamed(this, QStringLiteral("mDonut"), false);
         const QRectF ring = ringItem ? ringItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_DONUT_DATA_TYPE, p.nDataType);

@@ -16,14 +16,14 @@ QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int
     m_SampleAddr.nLength = words;
     m_XYDisplay.m_Y_MaxAddr.nLength = words;
     compiled_addr read, sample, limit, trigger;
-    m_ReadAddr.compile(read, TrendParts::monitorUse(), project.addresses());
-    m_SampleAddr.compile(sample, TrendParts::monitorUse(), project.addresses());
-    m_XYDisplay.m_Y_MaxAddr.compile(limit, TrendParts::monitorUse(), project.addresses());
+    m_ReadAddr.compile(read, controlAddrUse(), project.addresses());
+    m_SampleAddr.compile(sample, controlAddrUse(), project.addresses());
+    m_XYDisplay.m_Y_MaxAddr.compile(limit, controlAddrUse(), project.addresses());
 
     QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
     TrendParts::putPlotArea(r, box, {CTL_GROUP_PLOT_X, CTL_GROUP_PLOT_Y, CTL_GROUP_PLOT_W, CTL_GROUP_PLOT_H});
-    m_TriggerAddr.compile(trigger, TrendParts::monitorUse(), project.addresses());
+    m_TriggerAddr.compile(trigger, controlAddrUse(), project.addresses());
     r.putU8(CTL_GROUP_DATA_TYPE, quint32(m_DataType));
     r.putI32(CTL_GROUP_TOTAL_WORDS, m_SampleCount);
     r.putI32(CTL_GROUP_CHANNELS, pens);

@@ -23,7 +23,8 @@ QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIn
         compiled_addr a;
         switch (op.kind) {
         case MULTI_STEP_BIT:
-            op.bitAddress.compile(a, ButtonParts::writeUse(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8), project.addresses());
+            op.bitAddress.compile(a, controlAddrUse(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8),
+                                  project.addresses());
             a[CADDR_FLAG] = op.bitAction == 4 ? 0 : 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_BIT);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.bitAction - 1));
@@ -32,7 +33,7 @@ QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIn
         case MULTI_STEP_WORD: {
             const int t = op.dataType - 1;
             op.wordAddress.nLength = ButtonParts::wordRegisters(t);
-            op.wordAddress.compile(a, ButtonParts::writeUse(1), project.addresses());
+            op.wordAddress.compile(a, controlAddrUse(1), project.addresses());
             a[CADDR_FLAG] = 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_WORD);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.wordAction - 1));

@@ -140,9 +140,7 @@ void moveTrackItem::load(QDataStream &in)
 
 QByteArray moveTrackItem::compileRecord(const ControlContext &project, int controlIndex)
 {
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
+    const AddrUseInfo use = controlAddrUse();
     compiled_addr write, max, min;
     m_attr.writeAddr.compile(write, use, project.addresses());
     m_attr.maxAddr.compile(max, use, project.addresses());

@@ -26,7 +26,7 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
     compiled_addr a;
     switch (nOperationType) {
     case CTL_SWITCH_FN_BIT:
-        bitOp.addrWrite.compile(a, ButtonParts::writeUse(bitOp.nOperation == 3 ? 2 : 1), project.addresses());
+        bitOp.addrWrite.compile(a, controlAddrUse(bitOp.nOperation == 3 ? 2 : 1), project.addresses());
         a[CADDR_FLAG] = bitOp.nOperation == 3 ? 1 : 0;
         r.putU8(CTL_SWITCH_BIT_RESERVED_A, bitOp.bReservedA);
         r.putU8(CTL_SWITCH_BIT_RESERVED_B, bitOp.bReservedB);
@@ -39,8 +39,8 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
         wordOp.addrWrite.nLength = ButtonParts::wordRegisters(t);
         const int code = (wordOp.nOperation >= 0 && wordOp.nOperation <= 6) ? 1 : 8;
         compiled_addr second;
-        wordOp.addrWrite.compile(a, ButtonParts::writeUse(code), project.addresses());
-        wordOp.addrSecond.compile(second, ButtonParts::writeUse(code), project.addresses());
+        wordOp.addrWrite.compile(a, controlAddrUse(code), project.addresses());
+        wordOp.addrSecond.compile(second, controlAddrUse(code), project.addresses());
         a[CADDR_FLAG] = (wordOp.nOperation >= 3 && wordOp.nOperation <= 6) ? 0 : 1;
         r.putU8(CTL_SWITCH_WORD_RESERVED_A, wordOp.bReservedA);
         r.putU8(CTL_SWITCH_WORD_SECOND_FLAG, wordOp.bSecondAddr);
@@ -79,8 +79,8 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
         if (multiOp.bSameAddress)
             multiOp.addrWrite = multiOp.addrMonitor;
         compiled_addr watched;
-        multiOp.addrWrite.compile(a, ButtonParts::writeUse(8), project.addresses());
-        multiOp.addrMonitor.compile(watched, ButtonParts::writeUse(8), project.addresses());
+        multiOp.addrWrite.compile(a, controlAddrUse(8), project.addresses());
+        multiOp.addrMonitor.compile(watched, controlAddrUse(8), project.addresses());
         r.putU8(CTL_SWITCH_STATE_SAME_ADDR, multiOp.bSameAddress);
         r.putI32(CTL_SWITCH_STATE_COUNT, multiOp.nStateCount);
         r.putI32(CTL_SWITCH_STATE_MODE, multiOp.nMode);
@@ -95,7 +95,7 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
     if (nOperationType == CTL_SWITCH_FN_BIT || nOperationType == CTL_SWITCH_FN_SCREEN || nOperationType == CTL_SWITCH_FN_LAMP
         || nOperationType == CTL_SWITCH_FN_MULTI_STATE) {
         compiled_addr watched;
-        monitor.addrMonitor.compile(watched, ButtonParts::writeUse(8), project.addresses());
+        monitor.addrMonitor.compile(watched, controlAddrUse(8), project.addresses());
         r.putU8(CTL_SWITCH_MONITOR_WORD, monitor.bWordAddress);
         r.putU8(CTL_SWITCH_MONITOR_SAME, monitor.bSameAsOperation);
         r.putI32(CTL_SWITCH_MONITOR_MODE, monitor.nMode);

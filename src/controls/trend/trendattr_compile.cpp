@@ -20,8 +20,8 @@ QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIn
     QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     compiled_addr trigger, clear;
-    m_TriggerAddr.compile(trigger, TrendParts::monitorUse(), project.addresses());
-    m_ClearAddr.compile(clear, TrendParts::monitorUse(), project.addresses());
+    m_TriggerAddr.compile(trigger, controlAddrUse(), project.addresses());
+    m_ClearAddr.compile(clear, controlAddrUse(), project.addresses());
     TrendParts::putPlotArea(r, box, {CTL_TREND_PLOT_X, CTL_TREND_PLOT_Y, CTL_TREND_PLOT_W, CTL_TREND_PLOT_H});
     r.putI32(CTL_TREND_SAMPLE_TIME, m_SampleTime);
     r.putI32(CTL_TREND_SAMPLE_POINTS, m_SampleCount);

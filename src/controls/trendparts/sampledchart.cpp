@@ -27,7 +27,7 @@ bool SampledChart::addSampledCurve(const ControlContext &project, CompileState *
     m_ReadAddr.nLength = TrendParts::valueWords(m_DataType);
     TrendParts::CurveEntry curve =
         TrendParts::sampledCurve(kind, compiledChannels(), screen, control, m_DataType, sampleSeconds);
-    m_ReadAddr.compile(curve.read, TrendParts::monitorUse(), project.addresses());
+    m_ReadAddr.compile(curve.read, controlAddrUse(), project.addresses());
     return TrendParts::addCurveEntry(state, curve);
 }
 

@@ -66,14 +66,6 @@ void readAxes(QDataStream &in, XYDisplay &d, AxisFields fields)
 
 // ---- Compiled record ----
 
-AddrUseInfo monitorUse()
-{
-    AddrUseInfo use;
-    use.nUseKind = 1;
-    use.nDataCode = 8;
-    return use;
-}
-
 void putPlotArea(const LeBuffer &record, const QRectF &box, const PlotOffsets &at)
 {
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();

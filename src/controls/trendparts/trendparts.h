@@ -91,9 +91,6 @@ bool readChannels(QDataStream &in, qint32 count, qint32 least, qint32 most, QVec
 
 // ---- Compiled record ----
 
-// How the chart's addresses are used: read by the panel to show them.
-AddrUseInfo monitorUse();
-
 // Where a record keeps its plot area (x, y, width, height).
 struct PlotOffsets
 {

@@ -26,8 +26,8 @@ QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex
     QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
     compiled_addr trigger, clear;
-    m_TriggerAddr.compile(trigger, TrendParts::monitorUse(), project.addresses());
-    m_ClearAddr.compile(clear, TrendParts::monitorUse(), project.addresses());
+    m_TriggerAddr.compile(trigger, controlAddrUse(), project.addresses());
+    m_ClearAddr.compile(clear, controlAddrUse(), project.addresses());
     TrendParts::putPlotArea(r, box, {CTL_XY_PLOT_X, CTL_XY_PLOT_Y, CTL_XY_PLOT_W, CTL_XY_PLOT_H});
     r.putI32(CTL_XY_SAMPLE_TIME, m_SampleTime);
     r.putI32(CTL_XY_SAMPLE_POINTS, m_SampleCount);
