@@ -5,6 +5,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
+#include "items/vtlitemdata.h"
 #include "format/itemkinds.h"
 
 namespace EditCommand {
@@ -35,7 +36,7 @@ void finishMoves(VtlDrawScene *scene)
     host->frame().setCurrentSceneAfterMoves(scene);
 }
 
-bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == KIND_USER_GROUP; }
+bool isUserGroup(const QGraphicsItem *item) { return item && VtlItemData::kind(item) == KIND_USER_GROUP; }
 
 void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
 {

@@ -16,7 +16,7 @@ void markModified(VtlDrawScene *scene);
 void finish(VtlDrawScene *scene);
 // The same after a step that only moved items.
 void finishMoves(VtlDrawScene *scene);
-// KIND_USER_GROUP under data key 66536: a group made by the group command.
+// Kind KIND_USER_GROUP: a group made by the group command.
 bool isUserGroup(const QGraphicsItem *item);
 // Tree entries of an item put back under its scene's entry: the members of a user group
 // (at every depth), else the item itself.

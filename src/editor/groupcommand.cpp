@@ -5,6 +5,7 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "format/itemkinds.h"
 
 namespace {
@@ -36,7 +37,7 @@ void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
     group->setFlag(QGraphicsItem::ItemIsMovable, true);
     EditCommand::createTrackers(group, scene);
     group->setSelected(true);
-    group->setData(66536, KIND_USER_GROUP);
+    group->setData(VtlItemData::Kind, KIND_USER_GROUP);
     SceneHost::of(scene)->frame().setActionEnabled(EditorHost::UngroupAction, true);
     EditCommand::finish(scene);
 }

@@ -11,6 +11,7 @@ constexpr int Name = 66535;      // QString: the part name composite figures loo
 constexpr int Kind = 66536;      // int: kind code
 constexpr int Addresses = 66537; // QStringList: address list
 constexpr int Extra = 66541;     // int: stored and streamed, interpreted by nobody
+constexpr int LayoutRect = 66542; // QRectF: a plain group's box for laying out a paste
 
 // An unset key gives what an invalid QVariant converts to, without asking Qt's conversion:
 // a save asks every item for all three.

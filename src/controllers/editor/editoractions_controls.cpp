@@ -219,7 +219,7 @@ void EditorActions::OnCreateScales() { createControlByDialog(KIND_SCALE_MARKS); 
 QRectF EditorActions::itemLayoutRect(QGraphicsItem *item)
 {
     if (VtlItemData::kind(item) == KIND_GROUP)
-        return item->data(66542).toRectF();
+        return item->data(VtlItemData::LayoutRect).toRectF();
     return item->sceneBoundingRect();
 }
 
