@@ -3,6 +3,14 @@
 #include "editor/editcommand.h"
 #include "editor/vtldrawscene.h"
 #include "items/graphicsmultipathitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
 
 #include <QGraphicsPathItem>
 
@@ -18,10 +26,11 @@ void LineItemCommand::apply(const QPainterPath &path)
 {
     if (item) {
         switch (item->type()) {
-        case 65553: case 65555: case 65556: case 65573: case 65575: case 65576: case 65578:
+        case QLineItem::Type: case QFoldLineItem::Type: case QFreeLineItem::Type: case QLineBasicItem::Type:
+        case QFoldLineBasicItem::Type: case QFreeLineBasicItem::Type: case QLineCircleBasicItem::Type:
             static_cast<QGraphicsPathItem *>(item)->setPath(path);
             break;
-        case 65561: {
+        case QLineCircleItem::Type: {
             // The curve line's point-edit guides belong to the drag that is being taken back.
             auto *curve = static_cast<GraphicsMultiPathItem *>(item);
             curve->setPath(path);

@@ -8,20 +8,22 @@
 
 #include "editor/editcommand.h"
 #include "editor/vtldrawscene.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qpolygonbasicitem.h"
 #include "items/vtldrawitembase.h"
-
-namespace {
-constexpr int kLine = 65573, kPolygon = 65574, kFoldLine = 65575, kFreeLine = 65576, kCurve = 65578;
-} // namespace
 
 bool mirrorCommand::isMirrorable(const QGraphicsItem *item)
 {
     if (!item)
         return false;
     const int t = item->type();
-    if (t == kPolygon)
+    if (t == QPolygonBasicItem::Type)
         return dynamic_cast<const QGraphicsPolygonItem *>(item) != nullptr;
-    if (t != kLine && t != kFoldLine && t != kFreeLine && t != kCurve)
+    if (t != QLineBasicItem::Type && t != QFoldLineBasicItem::Type && t != QFreeLineBasicItem::Type
+        && t != QLineCircleBasicItem::Type)
         return false;
     const auto *base = dynamic_cast<const VtlDrawItemBase *>(item);
     return base && base->endArrow == 0 && dynamic_cast<const QGraphicsPathItem *>(item);
@@ -63,7 +65,7 @@ QVariant mirrorCommand::mirrored(QGraphicsItem *item, int direction)
         return QVariant::fromValue(points);
     }
     QPainterPath path = dynamic_cast<QGraphicsPathItem *>(item)->path();
-    if (item->type() == kCurve) {
+    if (item->type() == QLineCircleBasicItem::Type) {
         // The curves become the polyline of their flattened points.
         QPainterPath rebuilt;
         const QList<QPolygonF> parts = path.toSubpathPolygons(QTransform());

@@ -2,6 +2,8 @@
 
 #include "editor/editcommand.h"
 #include "editor/vtldrawscene.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
 
 #include <QGraphicsPolygonItem>
 
@@ -17,7 +19,7 @@ void PolygonItemCommand::apply(const QPolygonF &polygon)
 {
     // The polygons are the item's own points: mapping them to the scene would shift a moved
     // polygon by its position on every step.
-    if (item && (item->type() == 65554 || item->type() == 65574))
+    if (item && (item->type() == QPolygonItem::Type || item->type() == QPolygonBasicItem::Type))
         static_cast<QGraphicsPolygonItem *>(item)->setPolygon(polygon);
     if (scene)
         scene->repositionTrackers();

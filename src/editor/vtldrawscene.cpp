@@ -17,9 +17,16 @@
 #include "items/classcast.h"
 #include "items/controlids.h"
 #include "items/itempropertyeditor.h"
+#include "items/qarcitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinecircleitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawitembase.h"
+#include "items/vtldrawlockrect.h"
 
 using namespace VtlDrawSceneShared;
 
@@ -177,7 +184,8 @@ void VtlDrawScene::removeItem(QGraphicsItem *item)
 QList<QGraphicsItem *> VtlDrawScene::topLevelItems() const
 {
     auto topLevel = [](const QGraphicsItem *item) {
-        return !item->parentItem() && item->type() != kHandleType && item->type() != kLockType;
+        return !item->parentItem() && item->type() != VtlDrawHandleLayer::Type
+               && item->type() != VtlDrawLockRect::Type;
     };
     QList<QGraphicsItem *> list;
     const QList<QGraphicsItem *> all = unsortedItems();
@@ -205,7 +213,7 @@ void VtlDrawScene::addItemWithZ(QGraphicsItem *item, double z)
 {
     if (!item)
         return;
-    const bool aid = item->type() == kHandleType || item->type() == kLockType;
+    const bool aid = item->type() == VtlDrawHandleLayer::Type || item->type() == VtlDrawLockRect::Type;
     if (z != -1 && !aid) {
         // Set before the item joins, the z costs the scene no re-sorting: an open adds thousands.
         item->setZValue(z);
@@ -230,7 +238,8 @@ VtlDrawItemBase *VtlDrawScene::drawBase(QGraphicsItem *item)
     if (!item)
         return nullptr;
     const int t = item->type();
-    const bool hasBase = (t >= 65551 && t <= 65556) || t == 65558 || t == 65559 || (t >= 65561 && t <= 65563)
+    const bool hasBase = (t >= QRectItem::Type && t <= QFreeLineItem::Type) || t == QSimpleTextItem::Type
+                         || t == QItemGroup::Type || (t >= QLineCircleItem::Type && t <= QArcItem::Type)
                          || isStandAloneShape(t);
     // Asked thousands of times a gesture with 2,000 controls selected.
     return hasBase ? classCast<VtlDrawItemBase>(item) : nullptr;
@@ -287,7 +296,8 @@ int VtlDrawScene::topLevelCount() const
 {
     int n = 0;
     for (const QGraphicsItem *item : unsortedItems())
-        n += !item->parentItem() && item->type() != kHandleType && item->type() != kLockType ? 1 : 0;
+        n += !item->parentItem() && item->type() != VtlDrawHandleLayer::Type
+             && item->type() != VtlDrawLockRect::Type ? 1 : 0;
     return n;
 }
 
@@ -445,7 +455,7 @@ void VtlDrawScene::fitKeyboardToModel()
             const QRectF b = item->boundingRect();
             item->setPos((b.x() + item->scenePos().x()) / sx - b.x(), (b.y() + item->scenePos().y()) / sy - b.y());
             for (QGraphicsItem *child : item->childItems()) {
-                if (child->type() == kPictureType)
+                if (child->type() == QPixmapItem::Type)
                     static_cast<QPixmapItem *>(child)->setSceneRect(child->sceneBoundingRect());
             }
             ItemPropertyEditor editor(item);

@@ -4,6 +4,7 @@
 #include "editor/vtldrawscene_shared.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include "items/qsimpletextitem.h"
 #include "items/vectorpicture.h"
 #include <QGraphicsView>
 
@@ -82,7 +83,7 @@ void VtlDrawScene::compositePartHit()
                 titleRectPart = child;
             if (name.contains(QLatin1String("mCloumRect")))
                 columnRectPart = child;
-            if (child->type() == 65558)
+            if (child->type() == QSimpleTextItem::Type)
                 cellTexts.append({child, p, true});
         }
         return;
@@ -127,7 +128,7 @@ void VtlDrawScene::refitPartPictures(QGraphicsItem *part)
 {
     const QRectF r = part->sceneBoundingRect();
     for (QGraphicsItem *child : part->childItems()) {
-        if (child->type() == kPictureType) {
+        if (child->type() == QPixmapItem::Type) {
             auto *picture = static_cast<QPixmapItem *>(child);
             picture->placeInSceneRect(r);
             picture->setPixmapSize(r);

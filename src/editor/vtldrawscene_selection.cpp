@@ -12,12 +12,32 @@
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemnorext.h"
+#include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qelipseitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
 #include "items/qpixmapitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawitembase.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
+#include "items/vtldrawlockrect.h"
 #include "items/vtlitemdata.h"
 
 using namespace VtlDrawSceneShared;
@@ -26,7 +46,7 @@ using namespace VtlDrawSceneShared;
 // the top-level items down, which spares sorting the handles in with them.
 static void refreshPictureRectsBelow(QGraphicsItem *item)
 {
-    if (item->type() == kPictureType)
+    if (item->type() == QPixmapItem::Type)
         static_cast<QPixmapItem *>(item)->setSceneRect(item->sceneBoundingRect());
     for (QGraphicsItem *child : item->childItems())
         refreshPictureRectsBelow(child);
@@ -53,11 +73,12 @@ void VtlDrawScene::rebuildTopItems()
     const QList<QGraphicsItem *> top = topLevelItems();
     for (QGraphicsItem *item : top) {
         const int t = item->type();
-        if (t != kLockType && t != kHandleType && t != kGuideType && t != kEditPointType) {
+        if (t != VtlDrawLockRect::Type && t != VtlDrawHandleLayer::Type && t != VtlDrawLineEx::Type
+            && t != VtlDrawLineTackerRect::Type) {
             VtlDrawItemBase *base = drawBase(item);
             if (base)
                 base->watchLive();
-            else if (t == kPictureType)
+            else if (t == QPixmapItem::Type)
                 static_cast<QPixmapItem *>(item)->watchLive();
             topItems.append(item);
             topItemBases.append(base);
@@ -108,12 +129,15 @@ void VtlDrawScene::placeHandles(bool repositionOnly)
         if (item->scene() != this)
             continue;
         const int t = item->type();
-        if ((t == QRectItem::Type || t == 65571) && VtlItemData::name(item) == QLatin1String("BOUNDRECT"))
+        if ((t == QRectItem::Type || t == QRectBasicItem::Type)
+            && VtlItemData::name(item) == QLatin1String("BOUNDRECT"))
             continue;
         const bool selected = item->isSelected();
         if (selected) {
-            const bool pointShape = t == 65553 || t == 65555 || t == 65556 || t == 65573 || t == 65575
-                                    || t == 65576 || isPolygonType(t) || t == 65561 || t == 65578;
+            const bool pointShape = t == QLineItem::Type || t == QFoldLineItem::Type || t == QFreeLineItem::Type
+                                    || t == QLineBasicItem::Type || t == QFoldLineBasicItem::Type
+                                    || t == QFreeLineBasicItem::Type || isPolygonType(t)
+                                    || t == QLineCircleItem::Type || t == QLineCircleBasicItem::Type;
             // A placement of squares leaves the item as it is, so its box serves the padlock too.
             QRectF box;
             if (!pointShape) {
@@ -161,17 +185,17 @@ void VtlDrawScene::refreshItemStatus()
         host->frame().setItemFieldsEnabled(true);
         QString text;
         switch (item->type()) {
-        case 65551: case 65571: text = typeText("Rect", "矩形"); break;
-        case 65552: case 65572: text = typeText("Ellipse", "椭圆"); break;
-        case 65553: case 65573: text = typeText("Line", "直线"); break;
-        case 65554: case 65574: text = typeText("Polygon", "多边形"); break;
-        case 65555: case 65575: text = typeText("PolyLine", "折线"); break;
-        case 65556: case 65576: text = typeText("FreeLine", "自由直线"); break;
-        case 65558: text = typeText("StaticText", "静态文本"); break;
-        case 65561: case 65578: text = typeText("Curve", "曲线"); break;
-        case 65562: case 65579: text = typeText("RoundRect", "圆角矩形"); break;
-        case 65563: case 65580: text = typeText("BasicArc", "基本扇形"); break;
-        case kGroupType:
+        case QRectItem::Type: case QRectBasicItem::Type: text = typeText("Rect", "矩形"); break;
+        case QElipseItem::Type: case QElipseBasicItem::Type: text = typeText("Ellipse", "椭圆"); break;
+        case QLineItem::Type: case QLineBasicItem::Type: text = typeText("Line", "直线"); break;
+        case QPolygonItem::Type: case QPolygonBasicItem::Type: text = typeText("Polygon", "多边形"); break;
+        case QFoldLineItem::Type: case QFoldLineBasicItem::Type: text = typeText("PolyLine", "折线"); break;
+        case QFreeLineItem::Type: case QFreeLineBasicItem::Type: text = typeText("FreeLine", "自由直线"); break;
+        case QSimpleTextItem::Type: text = typeText("StaticText", "静态文本"); break;
+        case QLineCircleItem::Type: case QLineCircleBasicItem::Type: text = typeText("Curve", "曲线"); break;
+        case QRoundedRect::Type: case QRoundedRectBasic::Type: text = typeText("RoundRect", "圆角矩形"); break;
+        case QArcItem::Type: case QArcBasicItem::Type: text = typeText("BasicArc", "基本扇形"); break;
+        case QItemGroup::Type:
             if (auto *group = dynamic_cast<QItemGroup *>(item))
                 text = group->typeName();
             break;
@@ -207,19 +231,19 @@ void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
     const QString y = r.top() < 0 ? QStringLiteral("0.0") : fixed1(r.top());
     QSizeF size = r.size();
     switch (item->type()) {
-    case 65551:
+    case QRectItem::Type:
         if (auto *rect = dynamic_cast<QGraphicsRectItem *>(item))
             size = rect->rect().size();
         break;
-    case 65552: case 65572:
+    case QElipseItem::Type: case QElipseBasicItem::Type:
         if (auto *ellipse = dynamic_cast<QGraphicsEllipseItem *>(item))
             size = ellipse->rect().size();
         break;
-    case 65562:
+    case QRoundedRect::Type:
         if (auto *rounded = dynamic_cast<QRoundedRect *>(item))
             size = QSizeF(rounded->width(), rounded->height());
         break;
-    case 65563: case 65580:
+    case QArcItem::Type: case QArcBasicItem::Type:
         if (auto *arc = dynamic_cast<QArcItem *>(item)) {
             host()->frame().setGeometryFields(fixed1(r.left()), fixed1(r.top()), fixed1(arc->width()),
                                                     fixed1(arc->height()), true);
@@ -240,7 +264,7 @@ void VtlDrawScene::multiStatus()
     int n = 0;
     for (int i = 0; i < topItems.size(); ++i) {
         QGraphicsItem *item = topItems.at(i);
-        if (!topItemAlive(i) || item->parentItem() || !item->isSelected() || item->type() != kGroupType)
+        if (!topItemAlive(i) || item->parentItem() || !item->isSelected() || item->type() != QItemGroup::Type)
             continue;
         auto *group = classCast<QItemGroup>(item);
         if (!group)

@@ -1,9 +1,21 @@
 #pragma once
-// What the files of VtlDrawScene share: the item types the scene tells apart, tests of them,
+// What the files of VtlDrawScene share: tests of the item types the scene tells apart,
 // and the status bar's number and type texts.
 #include "core/globals.h"
 #include "editor/vtldrawscene.h"
+#include "items/qarcbasicitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectbasicitem.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawlineex.h"
 #include "items/vtldrawlinetackerrect.h"
@@ -16,21 +28,15 @@
 
 namespace VtlDrawSceneShared {
 
-constexpr int kHandleType = VtlDrawHandleLayer::Type;
-constexpr int kLockType = VtlDrawLockRect::Type;
-constexpr int kGuideType = VtlDrawLineEx::Type;
-constexpr int kEditPointType = VtlDrawLineTackerRect::Type;
-constexpr int kGroupType = 65559;
-constexpr int kPictureType = 65560;
-
 inline bool isStandAloneShape(int t)
 {
-    return (t >= 65571 && t <= 65576) || (t >= 65578 && t <= 65580);
+    return (t >= QRectBasicItem::Type && t <= QFreeLineBasicItem::Type)
+           || (t >= QLineCircleBasicItem::Type && t <= QArcBasicItem::Type);
 }
 
 inline int controlKind(QGraphicsItem *item)
 {
-    if (!item || item->type() != kGroupType)
+    if (!item || item->type() != QItemGroup::Type)
         return -1;
     auto *group = dynamic_cast<QItemGroup *>(item);
     return group ? group->kind() : -1;
@@ -43,13 +49,14 @@ inline bool isTableKind(int k)
 
 inline bool isPathType(int t)
 {
-    return t == 65553 || t == 65555 || t == 65556 || t == 65561 || t == 65573 || t == 65575 || t == 65576
-           || t == 65578;
+    return t == QLineItem::Type || t == QFoldLineItem::Type || t == QFreeLineItem::Type
+           || t == QLineCircleItem::Type || t == QLineBasicItem::Type || t == QFoldLineBasicItem::Type
+           || t == QFreeLineBasicItem::Type || t == QLineCircleBasicItem::Type;
 }
 
 inline bool isPolygonType(int t)
 {
-    return t == 65554 || t == 65574;
+    return t == QPolygonItem::Type || t == QPolygonBasicItem::Type;
 }
 
 inline bool pointsDiffer(const QList<QPointF> &a, const QList<QPointF> &b)

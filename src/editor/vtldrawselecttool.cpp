@@ -14,13 +14,25 @@
 #include "items/graphicspolygonitemnorext.h"
 #include "items/itemscaling.h"
 #include "items/itemtools.h"
+#include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
+#include "items/qelipsebasicitem.h"
 #include "items/qelipseitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
 #include "items/qlineitem.h"
+#include "items/qpolygonbasicitem.h"
 #include "items/qpolygonitem.h"
+#include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawlineex.h"
@@ -36,13 +48,15 @@ Kind kindOf(QGraphicsItem *item)
     if (!item)
         return KNone;
     switch (item->type()) {
-    case 65551: case 65571: case 65552: case 65572: case 65562: case 65579: case 65558: return KBox;
-    case 65563: case 65580: return KArc;
-    case 65559: return KGroup;
-    case 65553: case 65573: return KLine;
-    case 65555: case 65575: case 65556: case 65576: return KPathLine;
-    case 65554: case 65574: return KPolygon;
-    case 65561: case 65578: return KCurve;
+    case QRectItem::Type: case QRectBasicItem::Type: case QElipseItem::Type: case QElipseBasicItem::Type:
+    case QRoundedRect::Type: case QRoundedRectBasic::Type: case QSimpleTextItem::Type: return KBox;
+    case QArcItem::Type: case QArcBasicItem::Type: return KArc;
+    case QItemGroup::Type: return KGroup;
+    case QLineItem::Type: case QLineBasicItem::Type: return KLine;
+    case QFoldLineItem::Type: case QFoldLineBasicItem::Type: case QFreeLineItem::Type: case QFreeLineBasicItem::Type:
+        return KPathLine;
+    case QPolygonItem::Type: case QPolygonBasicItem::Type: return KPolygon;
+    case QLineCircleItem::Type: case QLineCircleBasicItem::Type: return KCurve;
     default: return KNone;
     }
 }
@@ -176,7 +190,7 @@ bool VtlDrawSelectTool::tryDuplicate(VtlDrawScene *scene, QGraphicsSceneMouseEve
         return false;
     QGraphicsItem *copy = nullptr;
     const int t = selected->type();
-    if (t == 65559 || t == 65558) {
+    if (t == QItemGroup::Type || t == QSimpleTextItem::Type) {
         ItemTools::cloneItem(copy, selected);
         if (copy) {
             copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -226,7 +240,8 @@ void VtlDrawSelectTool::resizeBox(QGraphicsScene *scene, QGraphicsItem *item, co
         return;
     const QRectF n = base->resizeByHandle(grabbedHandle, q, r, ctrl);
     const int t = item->type();
-    if (t == 65552 || t == 65572 || t == 65562 || t == 65579) {
+    if (t == QElipseItem::Type || t == QElipseBasicItem::Type || t == QRoundedRect::Type
+        || t == QRoundedRectBasic::Type) {
         const int w = qMax(penMinimum(item), 1);
         if (qAbs(n.width()) <= 2 * w || qAbs(n.height()) <= 2 * w)
             return;
@@ -397,8 +412,10 @@ double VtlDrawSelectTool::maxChildLineWidth(QGraphicsItem *group)
         return widest;
     for (QGraphicsItem *child : group->childItems()) {
         const int t = child->type();
-        const bool lineKind = (t >= 65551 && t <= 65556) || (t >= 65561 && t <= 65563) || (t >= 65571 && t <= 65576)
-                              || (t >= 65578 && t <= 65580);
+        const bool lineKind = (t >= QRectItem::Type && t <= QFreeLineItem::Type)
+                              || (t >= QLineCircleItem::Type && t <= QArcItem::Type)
+                              || (t >= QRectBasicItem::Type && t <= QFreeLineBasicItem::Type)
+                              || (t >= QLineCircleBasicItem::Type && t <= QArcBasicItem::Type);
         if (!lineKind)
             continue;
         if (auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(child)) {
@@ -497,33 +514,34 @@ void VtlDrawSelectTool::makeSameSize(int mode, QGraphicsScene *scene)
             sx = sy = 1;
         const QRectF target = item->mapRectFromScene(QRectF(r.topLeft(), QSizeF(r.width() * sx, r.height() * sy)));
         switch (item->type()) {
-        case 65551: case 65571:
+        case QRectItem::Type: case QRectBasicItem::Type:
             if (auto *rect = dynamic_cast<QRectItem *>(item))
                 rect->setRect(target);
             break;
-        case 65558:
+        case QSimpleTextItem::Type:
             if (auto *text = dynamic_cast<QSimpleTextItem *>(item))
                 text->setRect(target);
             break;
-        case 65562: case 65579:
+        case QRoundedRect::Type: case QRoundedRectBasic::Type:
             if (auto *rounded = dynamic_cast<QRoundedRect *>(item))
                 rounded->setRect(target);
             break;
-        case 65552: case 65572:
+        case QElipseItem::Type: case QElipseBasicItem::Type:
             if (auto *ellipse = dynamic_cast<QGraphicsEllipseItem *>(item))
                 ellipse->setRect(target);
             break;
-        case 65563: case 65580:
+        case QArcItem::Type: case QArcBasicItem::Type:
             if (auto *arc = dynamic_cast<QArcItem *>(item)) {
                 const QRectF own = arc->rect();
                 arc->setRect(QRectF(own.topLeft(), QSizeF(own.width() * sx, own.height() * sy)));
             }
             break;
-        case 65553: case 65555: case 65556: case 65573: case 65575: case 65576:
+        case QLineItem::Type: case QFoldLineItem::Type: case QFreeLineItem::Type: case QLineBasicItem::Type:
+        case QFoldLineBasicItem::Type: case QFreeLineBasicItem::Type:
             if (auto *line = dynamic_cast<GraphicsPathItemExt *>(item))
                 ItemScaling::scaleLine(line, 1, r, sx, sy);
             break;
-        case 65554: case 65574:
+        case QPolygonItem::Type: case QPolygonBasicItem::Type:
             if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(item)) {
                 QPolygonF points = polygon->polygon();
                 for (QPointF &p : points)
@@ -531,11 +549,11 @@ void VtlDrawSelectTool::makeSameSize(int mode, QGraphicsScene *scene)
                 polygon->setPolygon(points);
             }
             break;
-        case 65561: case 65578:
+        case QLineCircleItem::Type: case QLineCircleBasicItem::Type:
             if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item))
                 ItemScaling::scaleCurve(curve, 1, r, sx, sy);
             break;
-        case 65559:
+        case QItemGroup::Type:
             scaleChildItems(item, r, sx, sy, 5);
             break;
         default:

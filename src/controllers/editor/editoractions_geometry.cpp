@@ -15,9 +15,13 @@
 #include "editor/sizecommand.h"
 #include "editor/vtldrawscene.h"
 #include "items/itempropertyeditor.h"
+#include "items/qfreelinebasicitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinecirclebasicitem.h"
 #include "items/qpixmapitem.h"
+#include "items/qrectbasicitem.h"
 #include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "project/project.h"
@@ -37,7 +41,8 @@ bool sizesDiffer(double a, double b)
 bool isStandAloneMirrorable(int type)
 {
     // The stand-alone shapes but the arc.
-    return (type >= 65571 && type <= 65576) || type == 65578 || type == 65579;
+    return (type >= QRectBasicItem::Type && type <= QFreeLineBasicItem::Type) || type == QLineCircleBasicItem::Type
+           || type == QRoundedRectBasic::Type;
 }
 
 } // namespace

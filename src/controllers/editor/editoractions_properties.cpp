@@ -13,7 +13,21 @@
 #include "items/itemtools.h"
 #include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qelipseitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
 #include "items/qroundedrect.h"
 #include "items/qroundedrectbasic.h"
 #include "items/qsimpletextitem.h"
@@ -135,16 +149,19 @@ void EditorActions::openShapeDialog(QGraphicsItem *item)
         delete built;
     };
     switch (t) {
-    case 65551: case 65552: case 65554: case 65571: case 65572: case 65574:
+    case QRectItem::Type: case QElipseItem::Type: case QPolygonItem::Type: case QRectBasicItem::Type:
+    case QElipseBasicItem::Type: case QPolygonBasicItem::Type:
         editInPlace(ItemDialogs::FillShape);
         break;
-    case 65553: case 65555: case 65556: case 65561: case 65573: case 65575: case 65576: case 65578:
+    case QLineItem::Type: case QFoldLineItem::Type: case QFreeLineItem::Type: case QLineCircleItem::Type:
+    case QLineBasicItem::Type: case QFoldLineBasicItem::Type: case QFreeLineBasicItem::Type:
+    case QLineCircleBasicItem::Type:
         editInPlace(ItemDialogs::LineShape);
         break;
-    case 65562: case 65579:
+    case QRoundedRect::Type: case QRoundedRectBasic::Type:
         build(ItemDialogs::RoundedRectShape);
         break;
-    case 65563: case 65580:
+    case QArcItem::Type: case QArcBasicItem::Type:
         build(ItemDialogs::ArcShape);
         break;
     default:

@@ -7,7 +7,9 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/itemtools.h"
+#include "items/qarcbasicitem.h"
 #include "items/qitemgroup.h"
+#include "items/qroundedrectbasic.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "project/project.h"
@@ -187,7 +189,9 @@ void QMultiCopy::on_OK_clicked()
     }
     // Rounded rectangles and arcs keep their place in their position; the other clones
     // carry the geometry in scene coordinates at position (0, 0).
-    auto placedAtPos = [](const QGraphicsItem *item) { return item->type() == 65579 || item->type() == 65580; };
+    auto placedAtPos = [](const QGraphicsItem *item) {
+        return item->type() == QRoundedRectBasic::Type || item->type() == QArcBasicItem::Type;
+    };
     auto edges = [&](const QGraphicsItem *t) {
         return placedAtPos(t) ? t->sceneBoundingRect() : t->boundingRect();
     };

@@ -4,8 +4,10 @@
 #include "core/helprequest.h"
 #include "dialogs/dialogkit.h"
 #include "items/itemtools.h"
+#include "items/qarcbasicitem.h"
 #include "items/qarcitem.h"
 #include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
 #include "items/vtlitemdata.h"
 #include "ui_arcgendlg.h"
 #include "ui_roundedrectgendlg.h"
@@ -177,7 +179,8 @@ void PathShapeGenDlg::onYRadius(int value)
         rounded->setYRadius(value);
 }
 
-RoundedRectGenDlg::RoundedRectGenDlg(QWidget *parent) : PathShapeGenDlg(parent, 65579), ui(new Ui::RoundedRectGenDlg)
+RoundedRectGenDlg::RoundedRectGenDlg(QWidget *parent)
+    : PathShapeGenDlg(parent, QRoundedRectBasic::Type), ui(new Ui::RoundedRectGenDlg)
 {
     ui->setupUi(this);
     bind({ui->m_LineType, ui->m_LineWidth, ui->m_Pattern, ui->m_LineColorBtn, ui->m_FrontColorBtn, ui->m_BackColorBtn,
@@ -186,7 +189,7 @@ RoundedRectGenDlg::RoundedRectGenDlg(QWidget *parent) : PathShapeGenDlg(parent, 
 
 RoundedRectGenDlg::~RoundedRectGenDlg() { delete ui; }
 
-ArcGenDlg::ArcGenDlg(QWidget *parent) : PathShapeGenDlg(parent, 65580), ui(new Ui::ArcGenDlg)
+ArcGenDlg::ArcGenDlg(QWidget *parent) : PathShapeGenDlg(parent, QArcBasicItem::Type), ui(new Ui::ArcGenDlg)
 {
     ui->setupUi(this);
     bind({ui->m_LineType, ui->m_LineWidth, ui->m_Pattern, ui->m_LineColorBtn, ui->m_FrontColorBtn, ui->m_BackColorBtn,
@@ -237,11 +240,12 @@ QGraphicsItem *PathShapeDlg::takeResult()
 }
 
 RoundedRectDlg::RoundedRectDlg(QGraphicsItem *item, QWidget *parent)
-    : PathShapeDlg(item, parent, new RoundedRectGenDlg, englishUi ? tr("Rounded Rectangle") : tr("圆角矩形"), 65562, "RoundedRectDlg")
+    : PathShapeDlg(item, parent, new RoundedRectGenDlg, englishUi ? tr("Rounded Rectangle") : tr("圆角矩形"),
+                   QRoundedRect::Type, "RoundedRectDlg")
 {
 }
 
 ArcDlg::ArcDlg(QGraphicsItem *item, QWidget *parent)
-    : PathShapeDlg(item, parent, new ArcGenDlg, englishUi ? tr("Arc") : tr("扇形"), 65563, "ArcDlg")
+    : PathShapeDlg(item, parent, new ArcGenDlg, englishUi ? tr("Arc") : tr("扇形"), QArcItem::Type, "ArcDlg")
 {
 }

@@ -4,6 +4,14 @@
 #include "core/helprequest.h"
 #include "dialogs/shapes/lineshape.h"
 #include "dialogs/dialogkit.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
 #include "ui_qlinedlg.h"
 
 #include <QDialogButtonBox>
@@ -19,10 +27,14 @@ struct KindQlinedlg
     int helpTopic;
 };
 const KindQlinedlg kKindsQlinedlg[] = {
-    {65553, nullptr, nullptr, 65553},        {65555, nullptr, nullptr, 65555},
-    {65556, nullptr, nullptr, 65556},        {65561, nullptr, nullptr, 65557},
-    {65573, "直线", "Line", 65553},          {65575, "折线", "Fold Line", 65555},
-    {65576, "自由直线", "Free Line", 65556}, {65578, "曲线/圆弧", "Curve/Arc", 65557},
+    {QLineItem::Type, nullptr, nullptr, 65553},
+    {QFoldLineItem::Type, nullptr, nullptr, 65555},
+    {QFreeLineItem::Type, nullptr, nullptr, 65556},
+    {QLineCircleItem::Type, nullptr, nullptr, 65557},
+    {QLineBasicItem::Type, "直线", "Line", 65553},
+    {QFoldLineBasicItem::Type, "折线", "Fold Line", 65555},
+    {QFreeLineBasicItem::Type, "自由直线", "Free Line", 65556},
+    {QLineCircleBasicItem::Type, "曲线/圆弧", "Curve/Arc", 65557},
 };
 } // namespace
 

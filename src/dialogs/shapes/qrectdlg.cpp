@@ -4,6 +4,12 @@
 #include "core/helprequest.h"
 #include "dialogs/shapes/fillshape.h"
 #include "dialogs/dialogkit.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qelipseitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
 #include "ui_qrectdlg.h"
 
 #include <QDialogButtonBox>
@@ -19,9 +25,12 @@ struct KindQrectdlg
     int helpTopic;
 };
 const KindQrectdlg kKinds[] = {
-    {65551, "矩形", "Rect", 65551},          {65571, "矩形", "Rect", 65551},
-    {65552, "圆/椭圆", "Circle/Ellipse", 65552}, {65572, "圆/椭圆", "Circle/Ellipse", 65552},
-    {65554, "多边形", "Polygon", 65554},      {65574, "多边形", "Polygon", 65554},
+    {QRectItem::Type, "矩形", "Rect", 65551},
+    {QRectBasicItem::Type, "矩形", "Rect", 65551},
+    {QElipseItem::Type, "圆/椭圆", "Circle/Ellipse", 65552},
+    {QElipseBasicItem::Type, "圆/椭圆", "Circle/Ellipse", 65552},
+    {QPolygonItem::Type, "多边形", "Polygon", 65554},
+    {QPolygonBasicItem::Type, "多边形", "Polygon", 65554},
 };
 } // namespace
 
