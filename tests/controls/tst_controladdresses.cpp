@@ -3,10 +3,12 @@
 // data code of a read.
 #include "common/testaddress.h"
 #include "common/testmain.h"
+#include "controls/chart/chartitem.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/messagedisplay/messageshowattr.h"
+#include "controls/movetrack/movetrackitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "core/controlcontext.h"
 #include "items/qsimpletextitem.h"
@@ -84,6 +86,23 @@ void TstControlAddresses::readAddressesArePolled_data()
         item.compileRecord(c, 0, 0, &texts, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }) << 15;
+    QTest::newRow("moving track") << CompileOf([](const ControlContext &c) {
+        moveTrackItem item;
+        MoveTrackAttr attr = item.m_attr;
+        attr.writeAddr = plcWord(16);
+        item.setAttributes(attr);
+        touchOn(&item, 21);
+        item.compileRecord(c, 0);
+    }) << 16;
+    QTest::newRow("meter") << CompileOf([](const ControlContext &c) {
+        ChartItem item;
+        item.nChartType = 2;
+        MeterParams meter = item.meter;
+        meter.addrMonitor = plcWord(17);
+        item.setMeterParams(meter);
+        touchOn(&item, 21);
+        item.compileRecord(c, 0);
+    }) << 17;
 }
 
 void TstControlAddresses::readAddressesArePolled()
