@@ -4,6 +4,7 @@
 #include "common/testaddress.h"
 #include "common/testmain.h"
 #include "controls/chart/chartitem.h"
+#include "controls/datagroup/datagroupattr.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
@@ -103,6 +104,12 @@ void TstControlAddresses::readAddressesArePolled_data()
         touchOn(&item, 21);
         item.compileRecord(c, 0);
     }) << 17;
+    QTest::newRow("data group") << CompileOf([](const ControlContext &c) {
+        QTrendDataGroupAttr item;
+        item.m_TriggerAddr = plcWord(18);
+        touchOn(&item, 21);
+        item.compileRecord(c, 0);
+    }) << 18;
 }
 
 void TstControlAddresses::readAddressesArePolled()
