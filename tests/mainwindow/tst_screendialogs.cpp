@@ -104,6 +104,8 @@ private slots:
     void copiedControlsGetDistinctIds();
     void undoRedoKeepsReferences();
     void undoOfADeleteSelectsTheEntryPutBack();
+    void renameOfEachScreenUndoesAndRedoes();
+    void deleteWithNoSceneChosenIsRefused();
     void refusedRemovalKeepsTheList();
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
@@ -500,6 +502,58 @@ void TestScreenDialogs::undoOfADeleteSelectsTheEntryPutBack()
         QCOMPARE(current->text(0), QString::fromLatin1(c.entry));
         QCOMPARE(current->parent(), t.shownBranch(c.kind));
         f.project.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::renameOfEachScreenUndoesAndRedoes()
+{
+    // The first screen (index 0) and a later one: the undo gives the old name back to the
+    // scene and its tree entry, the redo the new one.
+    for (const int index : {0, 2}) {
+        ScreenDialogsFixture f({0, 0, 0, 1});
+        f.screens.currentSceneIndex = index;
+        const QString oldName = f.scene(index)->sceneName;
+        VtlDialogs::setDialogAnswerer([](QDialog &d) {
+            field<QLineEdit>(&d, "newscreen_name_lineedit")->setText("Home");
+            field<QPushButton>(&d, "pushButton_sure")->click();
+            return d.result();
+        });
+        f.screens.sceneProperty(SceneKind::Screen);
+        VtlDialogs::setDialogAnswerer({});
+        const QString entry = QStringLiteral("%1:").arg(index, 3, 10, QLatin1Char('0'));
+        QCOMPARE(f.scene(index)->sceneName, QString("Home"));
+        QCOMPARE(f.project.undoStack->count(), 1);
+        f.project.undoStack->undo();
+        QCOMPARE(f.scene(index)->sceneName, oldName);
+        QCOMPARE(childTexts(f.tree.screenNode).at(index), entry + oldName);
+        f.project.undoStack->redo();
+        QCOMPARE(f.scene(index)->sceneName, QString("Home"));
+        QCOMPARE(childTexts(f.tree.screenNode).at(index), entry + "Home");
+    }
+}
+
+void TestScreenDialogs::deleteWithNoSceneChosenIsRefused()
+{
+    // No scene chosen (before the first or past the last): a screen's delete says so, a
+    // window's says nothing, and neither takes a scene out nor leaves an undo step.
+    const struct { SceneKind kind; int index; QStringList boxes; } cases[] = {
+        {SceneKind::Screen, -1, {"请选择一个要删除的项"}},
+        {SceneKind::Screen, 3, {"请选择一个要删除的项"}},
+        {SceneKind::Window, -1, {}},
+        {SceneKind::Window, 3, {}},
+    };
+    for (const auto &c : cases) {
+        ScreenDialogsFixture f({0, 0, 1});
+        QStringList shown;
+        VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+        const QString before = f.references();
+        f.screens.currentSceneIndex = c.index;
+        f.screens.deleteScene(c.kind);
+        QCOMPARE(shown, c.boxes);
+        QCOMPARE(f.project.sceneList.size(), 3);
+        QCOMPARE(f.references(), before);
+        QCOMPARE(f.project.undoStack->count(), 0);
+        VtlDialogs::setBoxAnswerer({});
     }
 }
 

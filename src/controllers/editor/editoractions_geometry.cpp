@@ -12,6 +12,7 @@
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
 #include "editor/polygonitemcommand.h"
+#include "items/controlids.h"
 #include "editor/sizecommand.h"
 #include "editor/vtldrawscene.h"
 #include "items/itempropertyeditor.h"
@@ -265,23 +266,10 @@ QString EditorActions::nextFreeItemId(const QString &prefix) const
 {
     QSet<int> used;
     for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
-        if (!scene)
-            continue;
-        const QList<QGraphicsItem *> all = scene->items();
-        for (QGraphicsItem *item : all) {
-            const QStringList list = item->data(VtlItemData::Addresses).toStringList();
-            if (list.size() < 20 || !list.at(19).startsWith(prefix))
-                continue;
-            bool ok = false;
-            const int n = list.at(19).mid(prefix.size()).toInt(&ok, 10);
-            if (ok)
-                used.insert(n);
-        }
+        if (scene)
+            ControlIds::collectUsed(scene->items(), prefix, used);
     }
-    int n = 0;
-    while (used.contains(n))
-        ++n;
-    return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    return ControlIds::firstFree(prefix, used);
 }
 
 void EditorActions::fitControlPictures(QGraphicsItem *item)

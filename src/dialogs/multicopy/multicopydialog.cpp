@@ -84,18 +84,8 @@ private:
         if (it != used.end())
             return *it;
         QSet<int> &numbers = used[prefix];
-        for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-            const QList<QGraphicsItem *> all = scene->items();
-            for (QGraphicsItem *item : all) {
-                const QStringList list = item->data(VtlItemData::Addresses).toStringList();
-                if (list.size() < 20 || !list.at(19).startsWith(prefix))
-                    continue;
-                bool ok = false;
-                const int n = list.at(19).mid(prefix.size()).toInt(&ok, 10);
-                if (ok)
-                    numbers.insert(n);
-            }
-        }
+        for (VtlDrawScene *scene : std::as_const(project.sceneList))
+            ControlIds::collectUsed(scene->items(), prefix, numbers);
         return numbers;
     }
 
