@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "common/testaddress.h"
 #include "controls/chart/chartitem.h"
+#include "controls/chart/donutringitem.h"
 #include "controls/controlcontext.h"
 #include "controltestkit.h"
 #include "core/globals.h"
@@ -15,7 +16,9 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 
+#include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 #include <memory>
@@ -190,6 +193,7 @@ private slots:
     void barStatePictures_data();
     void barStatePictures();
     void donutArcHidesForItsPicture();
+    void donutRingPaintsAboutItsMiddle();
     void cloneCopiesPartsAndSettings();
 
 private:
@@ -476,6 +480,15 @@ void TestChart::meterStatePictures()
     c->changeStatePicture(1, 0);
     QCOMPARE(countNamed(c.get(), "Pointer"), 1);
     QVERIFY(findNamed(c.get(), "mPointerBase"));
+
+    // A meter left with its dial alone (its marks' group lost) shows the state with no pointer.
+    ChartItem dialOnly;
+    auto *dialPart = new QElipseItem(QRectF(0, 0, 50, 50));
+    dialPart->setName("mMeterCircle");
+    dialOnly.addToGroup(dialPart);
+    dialOnly.nChartType = 2;
+    dialOnly.changeStatePicture(1, 0);
+    QCOMPARE(dialOnly.childItems().size(), 1);
     scene.removeItem(c.get());
 }
 
@@ -535,6 +548,28 @@ void TestChart::donutArcHidesForItsPicture()
     QCOMPARE(facts.chartType, 3);
     QCOMPARE(facts.donutLineWidth, 4);
     QVERIFY(facts.donutFullCircle);
+}
+
+// The dialog's 60 x 60 ring, and one resized to 120 x 90: the circle keeps the rect's middle
+// and scales its radius with the shorter side.
+void TestChart::donutRingPaintsAboutItsMiddle()
+{
+    DonutRingItem square(QRectF(10, 20, 60, 60));
+    QCOMPARE(square.ringRect(), QRectF(28, 38, 24, 24));
+    DonutRingItem wide(QRectF(0, 0, 120, 90));
+    QCOMPARE(wide.ringRect(), QRectF(42, 27, 36, 36));
+
+    QImage painted(120, 90, QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        QStyleOptionGraphicsItem option;
+        wide.paint(&painter, &option, nullptr);
+    }
+    const auto inked = [&](int x, int y) { return qAlpha(painted.pixel(x, y)) > 0; };
+    // Left, right, top and bottom of the circle about (60, 45); the corners of the rect stay bare.
+    QVERIFY(inked(42, 45) && inked(77, 45) && inked(60, 27) && inked(60, 62));
+    QVERIFY(!inked(2, 2) && !inked(117, 87) && !inked(100, 45));
 }
 
 void TestChart::cloneCopiesPartsAndSettings()

@@ -321,6 +321,7 @@ private slots:
         englishUi = false;
 
         g->m_XYDisplay.m_X_Hour = 3;  // not streamed, but cloned
+        g->m_SampleMode = 1;          // not the default, so the copy shows it was copied
         std::unique_ptr<QTrendDataGroupAttr> copy(dynamic_cast<QTrendDataGroupAttr *>(g->Clone()));
         QVERIFY(copy);
         QCOMPARE(copy->m_XYDisplay.m_X_Hour, qint16(3));

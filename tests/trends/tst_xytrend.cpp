@@ -128,6 +128,14 @@ private slots:
         QVERIFY(eight);
         QCOMPARE(eight->m_ChannelCount, 8);
         QCOMPARE(eight->m_Channels.size(), 8);
+
+        // A trend whose channels were all taken away opens as it was saved.
+        std::unique_ptr<XYtrend> none(xyTrend(0));
+        const QByteArray empty = saved(*none);
+        std::unique_ptr<XYtrend> emptyBack(reloaded<XYtrend>(empty, 40));
+        QVERIFY(emptyBack);
+        QCOMPARE(emptyBack->m_ChannelCount, 0);
+        QCOMPARE(saved(*emptyBack), empty);
     }
 
     void damagedStreamsAreRefused_data()
