@@ -133,6 +133,8 @@ private slots:
     void chartsKeepProportions();
     void tabAndEscape();
     void selectAllAndReverse();
+    void selectAllAnchorsTheUpperOfTheLeftmost_data();
+    void selectAllAnchorsTheUpperOfTheLeftmost();
     void pastePlacesWithFreshIds();
     void pasteWaitsThroughAPressElsewhere();
     void pasteAcrossProcesses();
@@ -582,6 +584,29 @@ void TestEditingActions::tabAndEscape()
     key(Qt::Key_Escape);
     QCOMPARE(actions->tools().currentType, 0);
     QCOMPARE(shapes().size(), 3);
+}
+
+// Whatever order the items were drawn in, select all anchors the leftmost, of two the upper.
+void TestEditingActions::selectAllAnchorsTheUpperOfTheLeftmost_data()
+{
+    QTest::addColumn<QList<int>>("order");   // 0 lower, 1 upper, 2 higher but to the right
+    QTest::newRow("lower, upper, right") << QList<int>{0, 1, 2};
+    QTest::newRow("right, upper, lower") << QList<int>{2, 1, 0};
+    QTest::newRow("upper, lower, right") << QList<int>{1, 0, 2};
+    QTest::newRow("right, lower, upper") << QList<int>{2, 0, 1};
+}
+
+void TestEditingActions::selectAllAnchorsTheUpperOfTheLeftmost()
+{
+    QFETCH(QList<int>, order);
+    const QList<QRectF> rects{{20, 90, 10, 10}, {20, 30, 10, 10}, {300, 10, 10, 10}};
+    QList<QGraphicsItem *> items{nullptr, nullptr, nullptr};
+    for (int i : order)
+        items[i] = add(rectAt(rects.at(i)));
+    actions->SlecetALL();
+    QCOMPARE(scene->selectedItems().size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(VtlDrawScene::isAnchorItem(items.at(i)) == (i == 1), qPrintable(QString::number(i)));
 }
 
 void TestEditingActions::selectAllAndReverse()
@@ -1297,14 +1322,18 @@ void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour_data()
     QTest::addColumn<QString>("edge");
     QTest::addColumn<int>("from");   // the side it comes from: -1 above or left, 1 below or right
     QTest::addColumn<int>("gap");  // pixels short of the edge when let go
+    QTest::addColumn<bool>("creeping");  // the last pointer step is one pixel
     for (const char *edge : {"top", "bottom", "left", "right"}) {
         for (int from : {-1, 1}) {
-            const QString name = QStringLiteral("%1, from %2").arg(edge, from < 0 ? "before" : "after");
-            QTest::newRow(qPrintable(name)) << QString(edge) << from << 1;
+            for (bool creeping : {false, true}) {
+                const QString name = QStringLiteral("%1, from %2%3")
+                                         .arg(edge, from < 0 ? "before" : "after", creeping ? ", last step 1 px" : "");
+                QTest::newRow(qPrintable(name)) << QString(edge) << from << 1 << creeping;
+            }
         }
     }
-    QTest::newRow("top, from after, 2 short") << "top" << 1 << 2;
-    QTest::newRow("left, from before, 2 short") << "left" << -1 << 2;
+    QTest::newRow("top, from after, 2 short") << "top" << 1 << 2 << false;
+    QTest::newRow("left, from before, 2 short") << "left" << -1 << 2 << false;
 }
 
 void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
@@ -1312,6 +1341,7 @@ void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
     QFETCH(QString, edge);
     QFETCH(int, from);
     QFETCH(int, gap);
+    QFETCH(bool, creeping);
     const bool vertical = edge == QLatin1String("top") || edge == QLatin1String("bottom");
     // Of another size than the item moved: its other edges never line up at the same time.
     QGraphicsItem *neighbour = add(rectAt({300, 300, 60, 50}));
@@ -1328,6 +1358,10 @@ void TestEditingActions::dragEndingAPixelShortSnapsToTheNeighbour()
     const QPointF press = start.center();
     const QPointF release = press + (vertical ? QPointF(0, by) : QPointF(by, 0));
     QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(press));
+    if (creeping) {
+        const double back = by > 0 ? -1 : 1;
+        QTest::mouseMove(view->viewport(), view->mapFromScene(release + (vertical ? QPointF(0, back) : QPointF(back, 0))));
+    }
     QTest::mouseMove(view->viewport(), view->mapFromScene(release));
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(release));
     const double now = edgeOf(moved->sceneBoundingRect());
