@@ -50,6 +50,9 @@ SwitchItem *fullSwitch(int type)
     bit.addrWrite.sShowAddr = "LB7";
     bit.addrWrite.sAddrNum = "7";
     bit.nOperation = 3;
+    bit.bReservedA = true;
+    bit.bReservedB = true;
+    bit.nReservedC = 0x2345;
     WordOperation word;
     word.nDataType = 6;
     word.dConstant = 2.5;
@@ -481,7 +484,16 @@ void TestSwitch::textListAndFonts()
     QCOMPARE(s->extraStrings(), QStringList({"Sans"}));
     s->setStateText(1, 1, "new");
     QCOMPARE(s->texts.at(1).at(1).sText, QString("new"));
-    s->setStateText(5, 0, "ignored");
+    // A state or language outside the texts writes nothing.
+    const QVector<QVector<StateText>> before = s->texts;
+    for (const QPoint &at : {QPoint(5, 0), QPoint(-1, 0), QPoint(0, -1), QPoint(0, 2), QPoint(2, 0)})
+        s->setStateText(at.x(), at.y(), "ignored");
+    QCOMPARE(s->texts.size(), before.size());
+    for (int state = 0; state < before.size(); ++state) {
+        QCOMPARE(s->texts.at(state).size(), before.at(state).size());
+        for (int language = 0; language < before.at(state).size(); ++language)
+            QCOMPARE(s->texts.at(state).at(language).sText, before.at(state).at(language).sText);
+    }
 }
 
 void TestSwitch::cloneEqualsSource()
@@ -551,6 +563,9 @@ void TestSwitch::compiledRecord()
         QCOMPARE(p.i32(CTL_SWITCH_BIT_OPERATION), operation);
         QCOMPARE(p.u8(CTL_SWITCH_BIT_ADDR + CADDR_FLAG), operation == 3 ? 1 : 0);
         QCOMPARE(p.i32(CTL_SWITCH_BIT_ADDR + CADDR_NUMBER), 7);
+        QCOMPARE(p.u8(CTL_SWITCH_BIT_RESERVED_A), 1);
+        QCOMPARE(p.u8(CTL_SWITCH_BIT_RESERVED_B), 1);
+        QCOMPARE(p.i32(CTL_SWITCH_BIT_RESERVED_C), 0x2345);
         break;
     case 1:
         QCOMPARE(s->wordOp.addrWrite.nLength, 2);   // 32-bit float

@@ -324,6 +324,14 @@ void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
     QCOMPARE(back->pictureItem()->sceneBoundingRect().size().toSize(), QSize(100, 100));
     // The text stays above the picture.
     QCOMPARE(back->childItems().last(), back->textItem());
+
+    // A picture of another PC's own picture folder opens from this one's.
+    auto other = button();
+    other->statePictures[0].nKind = 0;
+    other->statePictures[0].sPath = "E:/old/Mycustom/lamp/on.png";
+    auto moved = reloaded<MfBtnItem>(saved(*other), 38);
+    QVERIFY(moved);
+    QCOMPARE(moved->statePictures.at(0).sPath, QDir::currentPath() + "/Mycustom/lamp/on.png");
 }
 
 void TestMfButton::pictureAndTextOfALanguage()

@@ -86,10 +86,15 @@ void TestMoveTrack::missingPictureKeepsItsPath()
     auto t = track(0);
     t->m_attr.picture.nKind = 0;
     t->m_attr.picture.sPath = env.path("gone.png");
+    t->moveBy(120, 70);   // away from the origin, so a stand-in left at (0, 0) would show
     auto back = reloaded<moveTrackItem>(saved(*t), 50);
     QVERIFY(back);
+    QVERIFY(back->pictureItem());
+    const QRectF shown = back->pictureItem()->sceneBoundingRect();
     back->changeStatePicture(0, 0);
     QVERIFY(back->showsStandIn());
+    // The stand-in takes the place of the picture it replaces.
+    QCOMPARE(back->pictureItem()->sceneBoundingRect().topLeft(), shown.topLeft());
     QVERIFY(dynamic_cast<VectorPicture *>(back->pictureItem()));
     QCOMPARE(back->streamPicture().sPath, env.path("gone.png"));
     QCOMPARE(back->m_attr.picture.sPath, env.path("gone.png"));
