@@ -10,11 +10,18 @@
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtools.h"
 #include "items/itemstream.h"
+#include "items/qarcitem.h"
 #include "items/qelipseitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
 #include "items/qitemgroup.h"
+#include "items/qlinecircleitem.h"
 #include "items/qlineitem.h"
 #include "items/qpixmapitem.h"
+#include "items/qpolygonitem.h"
 #include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "items/qsimpletextitem.h"
 #include "items/vtldrawlockrect.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
@@ -106,6 +113,8 @@ private slots:
     void keyboardFit();
     void newScreenSizeRepaintsTheViews();
     void sameSizeReference();
+    void sameSizeTakesEveryShapeKind_data();
+    void sameSizeTakesEveryShapeKind();
     void lockedTableLineNotDragged();
     void tableLineGrabbedOnlyNearIt();
     void tableLineKeepsClearOfItsNeighbours();
@@ -730,6 +739,76 @@ void TestEditorScene::sameSizeReference()
     VtlDrawSelectTool::makeSameWidthHeight(&scene);
     QCOMPARE(b->sceneBoundingRect().size(), QSizeF(20, 20));
     QCOMPARE(b->sceneBoundingRect().topLeft(), QPointF(40, 0));
+}
+
+void TestEditorScene::sameSizeTakesEveryShapeKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"rectangle", "text", "rounded", "ellipse", "arc", "line", "fold line", "free line",
+                             "polygon", "curve", "group"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+// Each shape the user draws, 40 x 30 at (200, 50), takes the anchor's 20 x 20 from its own
+// top-left corner.
+void TestEditorScene::sameSizeTakesEveryShapeKind()
+{
+    QFETCH(QString, kind);
+    const QRectF box(200, 50, 40, 30);
+    QPainterPath diagonal(box.topLeft());
+    diagonal.lineTo(box.center());
+    diagonal.lineTo(box.bottomRight());
+    QGraphicsItem *item = nullptr;
+    if (kind == "rectangle") {
+        item = new QRectItem(box, nullptr);
+    } else if (kind == "text") {
+        item = new QSimpleTextItem(box, QStringLiteral("T"));
+    } else if (kind == "rounded") {
+        auto *rounded = new QRoundedRect;
+        rounded->setRect(box);
+        item = rounded;
+    } else if (kind == "ellipse") {
+        item = new QElipseItem(box);
+    } else if (kind == "arc") {
+        auto *arc = new QArcItem;
+        arc->setRect(box);
+        item = arc;
+    } else if (kind == "line") {
+        item = new QLineItem(diagonal, nullptr);
+    } else if (kind == "fold line") {
+        item = new QFoldLineItem(diagonal, nullptr);
+    } else if (kind == "free line") {
+        item = new QFreeLineItem(diagonal, nullptr);
+    } else if (kind == "polygon") {
+        item = new QPolygonItem(QPolygonF({box.topLeft(), box.topRight(), box.bottomRight()}));
+    } else if (kind == "curve") {
+        item = new QLineCircleItem(diagonal, nullptr);
+    } else {
+        auto *group = new QItemGroup;
+        group->addToGroup(new QRectItem(QRectF(box.topLeft(), QSizeF(20, 30)), nullptr));
+        group->addToGroup(new QRectItem(QRectF(box.topLeft() + QPointF(20, 0), QSizeF(20, 30)), nullptr));
+        item = group;
+    }
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    VtlDrawScene scene;
+    QRectItem *anchor = rectAtEditorscene(QRectF(20, 20, 20, 20));
+    scene.addItemWithZ(anchor);
+    scene.addItemWithZ(item);
+    anchor->setSelected(true);
+    item->setSelected(true);
+    VtlDrawScene::setAnchorItem(anchor, true);
+    const QRectF before = item->sceneBoundingRect();
+    const QSizeF target = anchor->sceneBoundingRect().size();
+    VtlDrawSelectTool::makeSameWidthHeight(&scene);
+    const QRectF after = item->sceneBoundingRect();
+    // A pen drawn about the outline may leave a pixel either way.
+    QVERIFY2(qAbs(after.width() - target.width()) <= 1.5 && qAbs(after.height() - target.height()) <= 1.5,
+             qPrintable(QStringLiteral("%1 x %2 from %3 x %4").arg(after.width()).arg(after.height())
+                            .arg(before.width()).arg(before.height())));
+    QVERIFY2((after.topLeft() - before.topLeft()).manhattanLength() <= 1.5,
+             qPrintable(QStringLiteral("at %1, %2").arg(after.left()).arg(after.top())));
+    QCOMPARE(anchor->sceneBoundingRect().size(), target);
 }
 
 void TestEditorScene::lockedTableLineNotDragged()
