@@ -534,23 +534,27 @@ void TestScreenDialogs::renameOfEachScreenUndoesAndRedoes()
 
 void TestScreenDialogs::deleteWithNoSceneChosenIsRefused()
 {
-    // No scene chosen (before the first or past the last): a screen's delete says so, a
-    // window's says nothing, and neither takes a scene out nor leaves an undo step.
-    const struct { SceneKind kind; int index; QStringList boxes; } cases[] = {
-        {SceneKind::Screen, -1, {"请选择一个要删除的项"}},
-        {SceneKind::Screen, 3, {"请选择一个要删除的项"}},
-        {SceneKind::Window, -1, {}},
-        {SceneKind::Window, 3, {}},
+    // No scene chosen (before the first or past the last), or the project's one scene: a
+    // screen's delete says why, a window's says nothing, and neither takes a scene out nor
+    // leaves an undo step.
+    const QList<int> three{0, 0, 1};
+    const struct { QList<int> kinds; SceneKind kind; int index; QStringList boxes; } cases[] = {
+        {three, SceneKind::Screen, -1, {"请选择一个要删除的项"}},
+        {three, SceneKind::Screen, 3, {"请选择一个要删除的项"}},
+        {three, SceneKind::Window, -1, {}},
+        {three, SceneKind::Window, 3, {}},
+        {{0}, SceneKind::Screen, 0, {"最后一个画面不可以删除"}},
+        {{1}, SceneKind::Window, 0, {}},
     };
     for (const auto &c : cases) {
-        ScreenDialogsFixture f({0, 0, 1});
+        ScreenDialogsFixture f(c.kinds);
         QStringList shown;
         VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
         const QString before = f.references();
         f.screens.currentSceneIndex = c.index;
         f.screens.deleteScene(c.kind);
         QCOMPARE(shown, c.boxes);
-        QCOMPARE(f.project.sceneList.size(), 3);
+        QCOMPARE(f.project.sceneList.size(), c.kinds.size());
         QCOMPARE(f.references(), before);
         QCOMPARE(f.project.undoStack->count(), 0);
         VtlDialogs::setBoxAnswerer({});
