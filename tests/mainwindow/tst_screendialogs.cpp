@@ -97,6 +97,7 @@ private slots:
     void copyNameChecks();
     void newScreenByFields();
     void propertyOkWritesEveryFieldCancelNone();
+    void propertyDialogShowsEachScenesBackground();
     void screenDialogRefusals();
     void newWindowByFields();
     void windowRangesOfVerticalPanel();
@@ -239,6 +240,33 @@ void TestScreenDialogs::propertyOkWritesEveryFieldCancelNone()
             QCOMPARE(f.project.undoStack->count(), 0);
         }
     }
+}
+
+// One dialog serves every screen (and one every window): each opens showing its own scene's
+// background, a picture's after a colour's and back.
+void TestScreenDialogs::propertyDialogShowsEachScenesBackground()
+{
+    ScreenDialogsFixture f({0, 0, 1, 1});
+    const QStringList paths{"/pics/screen.png", "", "/pics/window.png", ""};
+    for (int i = 0; i < 4; ++i) {
+        f.scene(i)->backgroundMode = paths.at(i).isEmpty() ? 0 : 1;
+        f.scene(i)->picturePath = paths.at(i);
+    }
+    QStringList seen;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        const bool picture = field<QRadioButton>(&d, "newscreen_picture_radiobutton")->isChecked();
+        const bool colour = field<QRadioButton>(&d, "newscreen_silence_radiobutton")->isChecked();
+        seen << QStringLiteral("%1 %2 %3").arg(picture).arg(colour).arg(field<QLineEdit>(&d, "newscreen_picture_lineedit")->text());
+        return int(QDialog::Rejected);
+    });
+    for (int i : {0, 1, 0, 2, 3, 2}) {
+        f.screens.currentSceneIndex = i;
+        f.screens.sceneProperty(i < 2 ? SceneKind::Screen : SceneKind::Window);
+    }
+    VtlDialogs::setDialogAnswerer({});
+    QCOMPARE(seen, QStringList({"1 0 /pics/screen.png", "0 1 ", "1 0 /pics/screen.png", "1 0 /pics/window.png",
+                                "0 1 ", "1 0 /pics/window.png"}));
+    QCOMPARE(f.project.undoStack->count(), 0);
 }
 
 void TestScreenDialogs::screenDialogRefusals()
