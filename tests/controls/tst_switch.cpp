@@ -1,6 +1,7 @@
 // The control base and the switch: streams at every version gate, the address and text lists,
 // the appearance, the copy, and the compiled record read back through its format header.
 #include "common/testenv.h"
+#include "items/qpixmapitem.h"
 #include "common/testmain.h"
 #include "common/testbytes.h"
 #include "controls/controlcontext.h"
@@ -506,6 +507,31 @@ void TestSwitch::cloneEqualsSource()
     QVERIFY(c);
     QCOMPARE(savedSwitch(*c), savedSwitch(*s));
     QCOMPARE(c->childItems().size(), s->childItems().size());
+
+    // A switch showing a bitmap of its own is copied with that bitmap, where it was.
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString png = env.path("lamp.png");
+    QVERIFY(image.save(png));
+    StatePicture bitmap;
+    bitmap.nKind = 0;
+    bitmap.sPath = png;
+    StateText text;
+    SwitchItem lamp;
+    lamp.createDefaultPicture();
+    lamp.setStateAppearance(false, {{text}, {text}}, {bitmap, bitmap});
+    lamp.changeStatePicture(0, 0);
+    QCOMPARE(lamp.mPictureItem->type(), int(QPixmapItem::Type));
+    std::unique_ptr<QGraphicsItem> lampCopy(lamp.Clone());
+    auto *l = dynamic_cast<SwitchItem *>(lampCopy.get());
+    QVERIFY(l);
+    QCOMPARE(savedSwitch(*l), savedSwitch(lamp));
+    QList<QGraphicsItem *> pixmaps;
+    for (QGraphicsItem *part : l->childItems())
+        if (part->type() == QPixmapItem::Type)
+            pixmaps << part;
+    QCOMPARE(pixmaps.size(), 1);
+    QCOMPARE(pixmaps.first()->sceneBoundingRect(), lamp.mPictureItem->sceneBoundingRect());
 }
 
 void TestSwitch::macroStatus()
