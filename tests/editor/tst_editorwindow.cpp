@@ -17,6 +17,8 @@
 #include "editor/vtldrawtools.h"
 #include "format/controlpara.h"
 #include "items/qarcitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qpolygonbasicitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
@@ -75,6 +77,8 @@ private slots:
     void sceneNoViewShowsLeavesTheFields();
     void tabStepsTheSelectionAndKeepsTheFocus();
     void propertyOnAnEmptyPlaceOpensTheScreenDialog();
+    void pointsDrawingEndsWithARightClick_data();
+    void pointsDrawingEndsWithARightClick();
     void selectionFrameContrastsWithTheScreen();
     void releaseSnapsOntoANeighbourOnePixelAway();
     void placedAndPastedControlsGetTheirOwnIds();
@@ -929,9 +933,77 @@ void TestEditorWindow::propertyOnAnEmptyPlaceOpensTheScreenDialog()
         QCOMPARE(enabled, kind != 2);
         QCOMPARE(opened.size(), kind == 2 ? 0 : 1);
     }
+
+    // The Properties action with nothing selected opens the same dialog as the menu's entry.
+    for (int kind : {0, 1}) {
+        scene->nSceneKind = kind;
+        opened.clear();
+        rightClick(QPointF(600, 400));
+        const QStringList byMenu = opened;
+        opened.clear();
+        scene->clearSelection();
+        // Enabled as an opened project enables it; this window holds only a screen.
+        action("action_openpropertiset")->setEnabled(true);
+        action("action_openpropertiset")->trigger();
+        QCOMPARE(opened, byMenu);
+    }
     scene->nSceneKind = 0;
     SceneHost::setMenuRunner({});
     VtlDialogs::setDialogAnswerer({});
+}
+
+void TestEditorWindow::pointsDrawingEndsWithARightClick_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("onTheLastPoint");   // the right click on the point just clicked, or past it
+    for (const char *button : {"btn_foldline", "btn_polygon"}) {
+        QTest::newRow(qPrintable(QString("%1, on the last point").arg(button))) << QString(button) << true;
+        QTest::newRow(qPrintable(QString("%1, past it").arg(button))) << QString(button) << false;
+    }
+}
+
+// A fold line or polygon is drawn click by click; a right click ends it, the shape selected and
+// one step on the undo stack, and the next click in the screen selects again.
+void TestEditorWindow::pointsDrawingEndsWithARightClick()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, onTheLastPoint);
+    // The right button's release opens the screen's menu, as every right click does.
+    SceneHost::setMenuRunner([](QMenu &) {});
+    w->findChild<QPushButton *>(button)->click();
+    // The pointer moves with no button held, as between a user's clicks.
+    const auto hover = [this](QPointF p) {
+        QMouseEvent move(QEvent::MouseMove, at(p), view->viewport()->mapToGlobal(at(p)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    const QList<QPointF> points{{100, 100}, {180, 120}, {140, 200}};
+    for (const QPointF &p : points) {
+        hover(p);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(p));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p));
+    }
+    const QPointF end = onTheLastPoint ? points.last() : QPointF(220, 160);
+    hover(end);
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at(end));
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at(end));
+    SceneHost::setMenuRunner({});
+    QCOMPARE(w->editorActions->tools().currentType, 0);
+    QCOMPARE(w->editorActions->tools().multiPointActive, 0);
+    const QList<QGraphicsItem *> drawn = shapes();
+    QCOMPARE(drawn.size(), 1);
+    const int type = button == "btn_foldline" ? int(QFoldLineBasicItem::Type) : int(QPolygonBasicItem::Type);
+    QCOMPARE(drawn.first()->type(), type);
+    QVERIFY(drawn.first()->isSelected());
+    QCOMPARE(w->project->undoStack->count(), 1);
+    const QRectF box = drawn.first()->sceneBoundingRect();
+    for (const QPointF &p : points)
+        QVERIFY2(box.adjusted(-2, -2, 2, 2).contains(p), qPrintable(QString("%1, %2").arg(p.x()).arg(p.y())));
+
+    // Back to selecting: a click on an empty place draws nothing more.
+    click(QPointF(600, 400));
+    QCOMPARE(shapes().size(), 1);
+    QCOMPARE(w->project->undoStack->count(), 1);
 }
 
 // The frame around a pressed multiple selection is seen on the screen's own colour.
