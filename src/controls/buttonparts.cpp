@@ -346,9 +346,4 @@ bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates)
     return true;
 }
 
-int wordRegisters(int dataType)
-{
-    return (dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6) ? 2 : 1;
-}
-
 } // namespace ButtonParts

@@ -113,8 +113,4 @@ bool readStatePictures(QDataStream &in, QVector<StatePicture> *pictures, qint32 
 void writeMonitor(QDataStream &out, const MonitorParams &m);
 bool readMonitor(QDataStream &in, MonitorParams *m, qint32 maxStates);
 
-// Registers a word of the given data type takes (0 u16, 1 u32, 2 s16, 3 s32, 4 bcd16,
-// 5 bcd32, 6 float): two for the 32-bit types.
-int wordRegisters(int dataType);
-
 } // namespace ButtonParts

@@ -1,6 +1,7 @@
 /* AlarmPara.dat: the bit-alarm block, then the condition (word) alarm block. */
 #ifndef VTL_FORMAT_ALARMPARA_H
 #define VTL_FORMAT_ALARMPARA_H
+#include "format/datatype.h"
 #include "format/format.h"
 
 enum {
@@ -61,7 +62,7 @@ enum {
  * internal words as its widest level, so the next word starts after that. */
 static inline int alarmpara_cond_type_words(int type)
 {
-  return (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1;
+  return vtl_type_words(type);
 }
 
 /* The words a compiled condition record takes: its four level blocks' types decide. */

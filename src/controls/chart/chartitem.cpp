@@ -8,6 +8,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "core/langpick.h"
+#include "format/datatype.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
@@ -34,7 +35,7 @@ void dropItem(QGraphicsItem *item)
 
 ChartItem::ChartItem() : QVisableItem(nullptr) {}
 
-int ChartItem::wordCount(int dataType) { return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1; }
+int ChartItem::wordCount(int dataType) { return vtl_type_words(dataType); }
 
 QList<PlcAddress> ChartItem::multiCopyAddresses() const
 {

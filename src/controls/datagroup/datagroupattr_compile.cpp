@@ -6,13 +6,14 @@
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/datagrouppara.h"
+#include "format/datatype.h"
 
 QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
     const QRectF box = m_compileBox.box(this);
     const int pens = compiledChannels();
 
-    const int words = TrendParts::valueWords(m_DataType);
+    const int words = vtl_type_words(m_DataType);
     m_SampleAddr.nLength = words;
     m_XYDisplay.m_Y_MaxAddr.nLength = words;
     compiled_addr read, sample, limit, trigger;

@@ -6,13 +6,14 @@
 #include "controls/controlcontext.h"
 #include "controls/controlparts.h"
 #include "core/globals.h"
+#include "format/datatype.h"
 #include "items/qpixmapitem.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 
 DropDownListItem::DropDownListItem() : QVisableItem(nullptr) {}
 
-int DropDownListItem::registersOf(int type) { return type == 1 || type == 3 || type == 5 || type == 6 ? 2 : 1; }
+int DropDownListItem::registersOf(int type) { return vtl_type_words(type); }
 
 void DropDownListItem::setAttributes(const DropDownListAttr &a)
 {

@@ -7,6 +7,7 @@
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
+#include "format/datatype.h"
 #include "format/mfbutton.h"
 
 QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIndex)
@@ -32,7 +33,7 @@ QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIn
             break;
         case MULTI_STEP_WORD: {
             const int t = op.dataType - 1;
-            op.wordAddress.nLength = ButtonParts::wordRegisters(t);
+            op.wordAddress.nLength = vtl_type_words(t);
             op.wordAddress.compile(a, controlAddrUse(1), project.addresses());
             a[CADDR_FLAG] = 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_WORD);

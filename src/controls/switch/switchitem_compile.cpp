@@ -9,6 +9,7 @@
 #include "core/gbtext.h"
 #include "core/lebuffer.h"
 #include "format/controlpara.h"
+#include "format/datatype.h"
 
 QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlIndex)
 {
@@ -36,7 +37,7 @@ QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlI
         break;
     case CTL_SWITCH_FN_WORD: {
         const int t = wordOp.nDataType;
-        wordOp.addrWrite.nLength = ButtonParts::wordRegisters(t);
+        wordOp.addrWrite.nLength = vtl_type_words(t);
         const int code = (wordOp.nOperation >= 0 && wordOp.nOperation <= 6) ? 1 : 8;
         compiled_addr second;
         wordOp.addrWrite.compile(a, controlAddrUse(code), project.addresses());

@@ -5,6 +5,7 @@
 #include "controls/trendparts/trendparts.h"
 #include "core/defaultaddr.h"
 #include "core/globals.h"
+#include "format/datatype.h"
 #include "items/vtlitemdata.h"
 
 QTrendAttr::QTrendAttr(QGraphicsItem *parent)
@@ -12,7 +13,7 @@ QTrendAttr::QTrendAttr(QGraphicsItem *parent)
 {
 }
 
-int QTrendAttr::wordCount(int dataType) { return TrendParts::valueWords(dataType); }
+int QTrendAttr::wordCount(int dataType) { return vtl_type_words(dataType); }
 
 QString QTrendAttr::typeName() const { return englishUi ? QObject::tr("Trend chart") : QObject::tr("趋势图"); }
 

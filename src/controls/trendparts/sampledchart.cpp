@@ -4,6 +4,7 @@
 #include "controls/trendparts/trendparts.h"
 #include "core/defaultaddr.h"
 #include "format/datagrouppara.h"
+#include "format/datatype.h"
 #include "format/trend.h"
 #include "format/xytrend.h"
 
@@ -24,7 +25,7 @@ int SampledChart::compiledChannels() const
 bool SampledChart::addSampledCurve(const ControlContext &project, CompileState *state, int kind, int screen,
                                    int control, int sampleSeconds)
 {
-    m_ReadAddr.nLength = TrendParts::valueWords(m_DataType);
+    m_ReadAddr.nLength = vtl_type_words(m_DataType);
     TrendParts::CurveEntry curve =
         TrendParts::sampledCurve(kind, compiledChannels(), screen, control, m_DataType, sampleSeconds);
     m_ReadAddr.compile(curve.read, controlAddrUse(), project.addresses());

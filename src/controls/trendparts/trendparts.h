@@ -19,12 +19,6 @@ struct CompileState;
 // taking the editor-only parts out of their pictures.
 namespace TrendParts {
 
-// Words of a value of a trend data type (0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float).
-inline int valueWords(int dataType)
-{
-    return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6 ? 2 : 1;
-}
-
 // Channels a record carries: those counted that the list holds, at most limit.
 inline int compiledChannels(int count, int listed, int limit) { return qBound(0, qMin(count, listed), limit); }
 

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "format/datadisplay.h"
+#include "format/datatype.h"
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_ctl_common.h"
 
@@ -50,7 +51,7 @@ void bit_switch_action(int slot) {
 
 // ---- word switch -------------------------------------------------------------------------
 
-int word_count(int type) { return (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1; }
+int word_count(int type) { return vtl_type_words(type); }
 
 uint32_t to_bcd(double x) {
   double t = trunc(fabs(x));
