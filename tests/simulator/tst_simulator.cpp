@@ -2211,3 +2211,40 @@ SIM_TEST(message_windows_open_repaint_and_close) {
   os_advance(10);
   CHECK_EQ(rt.message.message_window_open, 0);
 }
+
+// Each request byte of the recipe and alarm exports and imports shows its own title and text,
+// and the message closes by itself 2 s after it opened.
+SIM_TEST(timed_messages_show_their_own_text_for_two_seconds) {
+  const struct { int byte; const char *title, *text; } rows[] = {
+      {WR_ALARM_EXPORT_ERROR, "Export Alarm Data", "Exporting Error!!!"},
+      {WR_ALARM_EXPORT_DONE, "Export Alarm Data", "Exporting Finish!!!"},
+      {51, "ImportRecipe", "No U-Disc"},
+      {52, "ImportRecipe", "No CSV file"},
+      {53, "ImportRecipe", "Finished!"},
+      {55, "ExportRecipe", "File create error!"},
+      {56, "ExportRecipe", "No U-Disc"},
+      {57, "ExportRecipe", "No recipe in HMI!"},
+      {58, "ExportRecipe", "Finished!"},
+  };
+  fx_screen s;
+  s.background = 0x001F;
+  write_screens({s});
+  use_real_font();
+  boot();
+  os_advance(200);
+  for (const auto &row : rows) {
+    rt.screens.window_request[row.byte] = 1;
+    int waited = 0;
+    while (!rt.message.message_window_open && waited < 300) {
+      os_advance(1);
+      ++waited;
+    }
+    CHECK_EQ(rt.message.message_window_open, 1);
+    CHECK(strcmp(rt.message.message_title, row.title) == 0);
+    CHECK(strcmp(rt.message.message_text, row.text) == 0);
+    os_advance(995);  // 1.99 s of 2 ms ticks
+    CHECK_EQ(rt.message.message_window_open, 1);
+    os_advance(310);
+    CHECK_EQ(rt.message.message_window_open, 0);
+  }
+}
